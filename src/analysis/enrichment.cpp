@@ -1,0 +1,7 @@
+#include "analysis/enrichment.h"
+
+namespace fermino {
+
+void Enrich(Run& /*run*/, FIFO q) {}
+
+}  // namespace fermino

@@ -1,0 +1,7 @@
+#include "analysis/score_pass.h"
+
+namespace fermino {
+
+void EnumerateTags(Run& /*run*/) {}
+
+}  // namespace fermino

@@ -1,0 +1,7 @@
+#include "analysis/upbeat.h"
+
+namespace fermino {
+
+void Pickup(Run& /*run*/, FIFO q, int32_t& duration) {}
+
+}  // namespace fermino

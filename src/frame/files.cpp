@@ -1,0 +1,180 @@
+#include "frame/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "frame/errors.h"
+
+namespace fermino {
+
+namespace {
+
+bool HasDirectory(std::string_view name) { return name.find_first_of("/\\") != std::string_view::npos; }
+
+bool ReadWhole(const std::string& path, std::string& out) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SystemPath(std::string_view name) {
+  std::string p(name);
+  for (char& c : p) {
+    if (c == '\\') c = '/';
+  }
+  return p;
+}
+
+File::~File() {
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+std::unique_ptr<File> Old(std::string_view name, const std::string& programDir) {
+  if (name.empty()) return nullptr;
+  std::unique_ptr<File> f(new File());
+  f->name_ = std::string(name);
+  const std::string path = SystemPath(name);
+  if (ReadWhole(path, f->data_)) {
+    f->path_ = path;
+    return f;
+  }
+  if (!HasDirectory(name) && !programDir.empty()) {
+    const std::string alt = programDir + "/" + path;
+    if (ReadWhole(alt, f->data_)) {
+      f->path_ = alt;
+      return f;
+    }
+  }
+  return nullptr;
+}
+
+std::unique_ptr<File> New(std::string_view name) {
+  const std::string path = SystemPath(name);
+  const auto slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (base.empty()) return nullptr;
+  std::string temp = dir + "/." + base + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return nullptr;
+  ::close(fd);
+  std::unique_ptr<File> f(new File());
+  f->name_ = std::string(name);
+  f->path_ = path;
+  f->temp_ = temp;
+  f->writable_ = true;
+  return f;
+}
+
+// Writes the whole content to a temporary file beside the target and renames
+// it into place, so the target is replaced in one step.
+void File::WriteOut() {
+  std::string temp = temp_;
+  if (temp.empty()) {
+    temp = path_ + ".XXXXXX";
+    const int probe = ::mkstemp(temp.data());
+    if (probe < 0) throw Stop(kExitFileProblem, "cannot write " + name_ + ": " + std::strerror(errno));
+    ::close(probe);
+  }
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC);
+  bool ok = fd >= 0 && WriteAll(fd, data_);
+  if (fd >= 0) ok = (::close(fd) == 0) && ok;
+  // A new file gets the usual permissions rather than mkstemp's private ones.
+  if (ok) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temp.c_str(), 0666 & ~mask);
+  }
+  if (!ok || ::rename(temp.c_str(), path_.c_str()) != 0) {
+    const std::string why = std::strerror(errno);
+    ::unlink(temp.c_str());
+    temp_.clear();
+    throw Stop(kExitFileProblem, "cannot write " + name_ + ": " + why);
+  }
+  temp_.clear();
+  dirty_ = false;
+}
+
+void Register(File& f) {
+  if (!f.writable_) return;
+  f.WriteOut();
+  f.registered_ = true;
+}
+
+void Close(File& f) {
+  if (f.registered_ && f.dirty_) f.WriteOut();
+}
+
+void Delete(std::string_view name, int16_t& res) {
+  const std::string path = SystemPath(name);
+  if (::unlink(path.c_str()) == 0) {
+    res = 0;
+  } else {
+    res = (errno == ENOENT || errno == ENOTDIR) ? 1 : 2;
+  }
+}
+
+void Set(Rider& r, File* f, int32_t pos) {
+  r.file_ = f;
+  r.eof = false;
+  if (f == nullptr) {
+    r.pos_ = 0;
+    return;
+  }
+  if (pos < 0) pos = 0;
+  r.pos_ = std::min<size_t>(static_cast<size_t>(pos), f->data_.size());
+}
+
+void Read(Rider& r, char& x) {
+  if (r.file_ == nullptr || r.pos_ >= r.file_->data_.size()) {
+    x = '\0';
+    r.eof = true;
+    return;
+  }
+  x = r.file_->data_[r.pos_++];
+}
+
+void Write(Rider& r, char x) { WriteBytes(r, std::string_view(&x, 1), 1); }
+
+void WriteBytes(Rider& r, std::string_view buf, int32_t n) {
+  if (r.file_ == nullptr || n <= 0) return;
+  const size_t count = std::min<size_t>(static_cast<size_t>(n), buf.size());
+  std::string& d = r.file_->data_;
+  if (r.pos_ == d.size()) {
+    d.append(buf.data(), count);
+  } else {
+    if (r.pos_ + count > d.size()) d.resize(r.pos_ + count);
+    d.replace(r.pos_, count, buf.data(), count);
+  }
+  r.pos_ += count;
+  r.file_->dirty_ = true;
+}
+
+}  // namespace fermino

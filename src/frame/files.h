@@ -1,0 +1,90 @@
+// The file layer: files opened by name, riders for byte-wise access.
+//
+// An old file is read whole into memory. A new file is written to memory and
+// to a temporary file in its target folder; it appears under its own name
+// only when registered (the temporary file is renamed into place). A new file
+// that is never registered leaves nothing behind.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace fermino {
+
+class File {
+ public:
+  ~File();
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  const std::string& name() const { return name_; }
+  const std::string& bytes() const { return data_; }
+  bool registered() const { return registered_; }
+
+ private:
+  File() = default;
+  friend std::unique_ptr<File> Old(std::string_view, const std::string&);
+  friend std::unique_ptr<File> New(std::string_view);
+  friend void Register(File&);
+  friend void Close(File&);
+  friend void Set(class Rider&, File*, int32_t);
+  friend void Read(class Rider&, char&);
+  friend void WriteBytes(class Rider&, std::string_view, int32_t);
+  void WriteOut();
+
+  std::string name_;      // the name as given
+  std::string path_;      // the name as the system sees it
+  std::string temp_;      // temporary file of a new file, until registered
+  std::string data_;
+  bool writable_ = false;
+  bool registered_ = false;
+  bool dirty_ = false;
+};
+
+// The name with "\" turned into "/", as the system sees it.
+std::string SystemPath(std::string_view name);
+
+// The existing file of that name, read whole; none when the name is empty or
+// no such file is found. A bare name is looked for in the working directory
+// and then in programDir.
+std::unique_ptr<File> Old(std::string_view name, const std::string& programDir);
+
+// A new, empty file that will bear that name; none when the name's directory
+// does not exist or cannot be written, or the name part is empty.
+std::unique_ptr<File> New(std::string_view name);
+
+// Writes everything out and makes f the file of its name, replacing a file of
+// that name. Failure stops the run (exit 1).
+void Register(File& f);
+
+// Writes out whatever is pending for a registered file.
+void Close(File& f);
+
+// Removes the file of that name: res 0 removed, 1 no such file, 2 failed.
+void Delete(std::string_view name, int16_t& res);
+
+class Rider {
+ public:
+  bool eof = false;
+
+ private:
+  friend void Set(Rider&, File*, int32_t);
+  friend void Read(Rider&, char&);
+  friend void Write(Rider&, char);
+  friend void WriteBytes(Rider&, std::string_view, int32_t);
+  File* file_ = nullptr;
+  size_t pos_ = 0;
+};
+
+// Places r on f at byte pos (clamped to the file); eof := FALSE.
+void Set(Rider& r, File* f, int32_t pos);
+// x := the byte at the rider; at the end x := 0X and eof := TRUE.
+void Read(Rider& r, char& x);
+// Writes x at the rider, extending the file at its end.
+void Write(Rider& r, char x);
+// Writes the first n bytes of buf.
+void WriteBytes(Rider& r, std::string_view buf, int32_t n);
+
+}  // namespace fermino

@@ -1,0 +1,199 @@
+// Everything one conversion owns: options, files, the tag list, the score
+// store, the cursors of the passes and the memories of the token builders.
+// One Run is created per conversion and passed by reference, so many
+// conversions can run in one process. A Run is large; create it on the heap.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/console.h"
+#include "frame/files.h"
+#include "frame/records.h"
+#include "frame/text.h"
+#include "reader/tag_list.h"
+
+namespace fermino {
+
+// A set of small integers 0..31.
+using SmallSet = uint32_t;
+constexpr bool In(int32_t i, SmallSet s) { return i >= 0 && i < 32 && ((s >> i) & 1u) != 0; }
+constexpr void Incl(SmallSet& s, int32_t i) {
+  if (i >= 0 && i < 32) s |= (1u << i);
+}
+constexpr void Excl(SmallSet& s, int32_t i) {
+  if (i >= 0 && i < 32) s &= ~(1u << i);
+}
+
+// The option letters and their bits in outputset.
+enum OptionBit : int {
+  kOptionP = 0,  // tag-list dump
+  kOptionD = 1,  // direction listing
+  kOptionV = 2,  // voice listings
+  kOptionA = 3,  // tag statistics
+  kOptionL = 4,  // verse file
+  kOptionS = 5,  // remove slurs
+  kOptionT = 6,  // remove ties
+  kOptionG = 7,  // slurred grace notes
+  kOptionX = 8,  // slur fragments with "x"
+};
+
+// Capacities of the data model.
+constexpr int kMaxParts = 26;         // part numbers 1..26
+constexpr int kMaxStavesPerPart = 2;  // staves 1..2
+constexpr int kLinearStaves = 27;     // ps 0..26
+constexpr int kSlots = 3;             // voice slots 0..2
+constexpr int kMeasures = 400;        // measures 1..399
+constexpr int kNotes = 64;            // notes 1..63 per part and measure
+constexpr int kDirections = 2000;     // directions 1..1999
+constexpr int kDirectionTypes = 4;    // entries 1..4 per direction
+constexpr int kClefCopies = 27;       // clef copies 1..26
+
+// The note store [ps][slot][measure][note], allocated on demand: a record
+// never written reads as zero.
+class NoteStore {
+ public:
+  NoteStore() : blocks_(kLinearStaves * kSlots * kMeasures) {}
+
+  static bool Inside(int32_t ps, int32_t slot, int32_t measure, int32_t note) {
+    return ps >= 0 && ps < kLinearStaves && slot >= 0 && slot < kSlots && measure >= 0 &&
+           measure < kMeasures && note >= 0 && note < kNotes;
+  }
+  // The record for reading: the zero record when never written or outside.
+  const NoteDesc& at(int32_t ps, int32_t slot, int32_t measure, int32_t note) const;
+  // The record for writing, created when first written. A place outside the
+  // store is refused.
+  NoteDesc& ref(int32_t ps, int32_t slot, int32_t measure, int32_t note);
+  // Number of records written (for tests and benchmarks).
+  size_t records() const { return count_; }
+
+ private:
+  struct Block {
+    std::unique_ptr<NoteDesc> notes[kNotes];
+  };
+  std::vector<std::unique_ptr<Block>> blocks_;
+  size_t count_ = 0;
+};
+
+// The direction store [dirnum][k], rows allocated on demand.
+class DirectionStore {
+ public:
+  DirectionStore() : rows_(kDirections) {}
+  static bool Inside(int32_t dirnum, int32_t k) {
+    return dirnum >= 0 && dirnum < kDirections && k >= 0 && k <= kDirectionTypes;
+  }
+  const DirectionDesc& at(int32_t dirnum, int32_t k) const;
+  DirectionDesc& ref(int32_t dirnum, int32_t k);
+
+ private:
+  struct Row {
+    DirectionDesc entries[kDirectionTypes + 1];
+  };
+  std::vector<std::unique_ptr<Row>> rows_;
+};
+
+// Part and staff of a linear staff.
+struct PartStaff {
+  int32_t part = 0;
+  int32_t staff = 0;
+};
+
+// Open ties of one linear staff and slot, oldest first.
+struct TieQueue {
+  std::deque<int32_t> numbers;
+};
+
+// Per part (0..29), staff (0..2) and measure (0..499).
+using NoteRangeTable = int32_t[30][3][500];
+
+struct Run {
+  explicit Run(Console& console);
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  Console& con;  // the message channel
+
+  bool Option(OptionBit bit) const { return In(bit, outputset); }
+
+  // ---- command line -----------------------------------------------------
+  Text<255> comline;
+  Text<128> in;
+  Text<128> out;
+  Text<16> outputcont;
+  SmallSet outputset = 0;
+  int32_t uptomeasure = 0;
+  Text<64> sout;  // directory prefix of the output file
+  bool voutput = false;
+  std::string programDir;  // where Old looks for a bare name second
+
+  // ---- files --------------------------------------------------------------
+  std::unique_ptr<File> fi;     // input
+  std::unique_ptr<File> fo;     // output
+  std::unique_ptr<File> fprep;  // intermediate
+  Rider ri;
+
+  // ---- tag list -----------------------------------------------------------
+  std::deque<TagDesc> tagRecords;  // storage of the records, never freed
+  FIFO q;
+  int32_t itags = 0;
+
+  // ---- cursors and reading counters ---------------------------------------
+  int32_t part = 0, staff = 0, voice = 0, measure = 0, note = 0, ps = 0;
+  int32_t lastnote = 0, attnum = 0, lastattnum = 0, dirnum = 0, lastdirnum = 0;
+
+  // ---- the score store ----------------------------------------------------
+  NoteStore notes;
+  std::vector<MeasureDesc> measures;  // [0..399]
+  DirectionStore directions;
+  int32_t maxdirtype[kDirections] = {};
+  AttributesDesc attributes[30];
+  int32_t staves[30] = {};
+  int32_t nostaves = 0;
+  int32_t maxpart = 0;
+  int32_t maxmeasure = 0;
+  int32_t maxdir = 0;
+  PartStaff psmap[30];
+  NoteRangeTable firstnote0;
+  NoteRangeTable lastnote0;
+  NoteRangeTable firstnote1;
+  NoteRangeTable lastnote1;
+  NoteRangeTable lastnoteall;
+  SmallSet voicemeasure[30][500] = {};
+  int32_t nvoices[30][500] = {};
+  int32_t voicemap[30][500][5] = {};
+  SmallSet voiceps[30] = {};
+  int32_t voicelimmps[30] = {};
+  int32_t voicelist[30][5] = {};
+  int16_t voicetime[27][4] = {};
+  CopyClef clefcopies[kClefCopies];
+  int32_t countclef = 0;
+  char lastclef[27] = {};
+  char clefspec[27] = {};
+  Text<132> keytotal;
+  int16_t akeys[27] = {};
+  int16_t mkeys[27] = {};
+  ControlDesc pmxcontrol;
+  Text<8> closebeam;
+  int32_t maxarp = 0;
+  SmallSet tiepool[27][3] = {};
+  TieQueue tiequeue[27][2];
+  Text<1024> verses[8][6];
+  int32_t nstr[8] = {};
+
+  // ---- memories of the token builders and passes --------------------------
+  int16_t durvec[10] = {};  // pieces per duration class of the latest decomposition
+  Text<32> lasttype;        // beam type of the previous primary beam
+  int32_t laststaff = 0;    // staff of the previous primary beam
+  Text<32> lastdyn;         // open hairpin
+  int32_t lastgrace = 0;
+  int32_t lastarpeggio = 0;
+  int32_t controlpart = 0;
+  int16_t lastto = 0;
+  int16_t lastfrom = 0;
+  bool beamopen[30][3] = {};
+};
+
+}  // namespace fermino

@@ -1,0 +1,91 @@
+// The tag list: one record per stored input line, in reading order.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "frame/text.h"
+
+namespace fermino {
+
+struct Run;
+
+// One stored tag.
+struct TagDesc {
+  int32_t itags = 0;  // serial number
+  char chord = 0;     // 'c' on a chord member's note record
+  int16_t arp = 0;
+  int32_t part = 0;
+  int32_t staff = 0;
+  int32_t voice = 0;
+  int32_t pmxvoice = 0;  // voice slot + 1
+  int32_t measure = 0;
+  int32_t dirnum = 0;
+  int32_t lastnote = 0;
+  int32_t dirnote = 0;
+  int32_t dirvoice = 0;
+  int32_t attnum = 0;
+  int32_t note = 0;
+  int32_t novalues = 0;  // attribute pairs stored, 0..9
+  CompactText<32> tag;
+  CompactText<32> endtag;
+  TagDesc* next = nullptr;
+  CompactText<64> between;
+  bool done = false;
+  int16_t duration = 0;
+  int16_t backup = 0;
+  int16_t time = 0;
+  int16_t from = 0;
+  int16_t to = 0;
+  char printobj = 0;
+  int16_t grace = 0;
+
+  // Attribute pair i (0 .. novalues-1); the empty text for any other i.
+  std::string_view names(int i) const {
+    return (i >= 0 && i < static_cast<int>(pairs.size())) ? pairs[i].first.view() : std::string_view();
+  }
+  std::string_view values(int i) const {
+    return (i >= 0 && i < static_cast<int>(pairs.size())) ? pairs[i].second.view() : std::string_view();
+  }
+  std::vector<std::pair<CompactText<32>, CompactText<32>>> pairs;
+};
+
+using Tag = TagDesc*;
+
+// The head of a tag list.
+struct FIFO {
+  Tag first = nullptr;
+  Tag last = nullptr;
+};
+
+// Appends n at the tail of q.
+void Enqueue(FIFO& q, Tag n);
+
+// The reader's texts for one record: up to 10 names and values.
+struct AttributeTable {
+  Text<32> names[10];
+  Text<32> values[10];
+};
+
+// Makes one record from the reader's values and appends it to run.q.
+void StoreTag(Run& run, int32_t itags, std::string_view tag, std::string_view endtag, int32_t part,
+              int32_t voice, int32_t measure, int32_t note, int32_t attnum, int32_t dirnum,
+              int32_t lastnote, int32_t novalues, const AttributeTable& pairs,
+              std::string_view between);
+
+// Whether a walk handles n: every pass handles a record only while it has a
+// successor, so the last record of the list is never handled.
+inline bool Handled(Tag n) { return n != nullptr && n->next != nullptr; }
+
+// The walk every pass makes: from q.first, handling each record while it has
+// a successor. The handler gets the cursor by reference and may move it on
+// (onto an element's end record, say); the walk goes on after that record.
+template <class Handler>
+void WalkTags(const FIFO& q, Handler&& handle) {
+  for (Tag n = q.first; Handled(n); n = n->next) handle(n);
+}
+
+}  // namespace fermino

@@ -1,0 +1,53 @@
+// Read-only queries on tag records. All comparisons are of whole texts,
+// case-sensitive, with the angle brackets.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "frame/text.h"
+#include "reader/tag_list.h"
+
+namespace fermino {
+
+// value := the value of n's attribute called name (the first of that name);
+// unchanged when n has no such attribute.
+template <int N>
+void FindAtt(Tag n, std::string_view name, Text<N>& value) {
+  for (int32_t i = 0; i < n->novalues; ++i) {
+    if (n->names(i) == name) {
+      value = n->values(i);
+      return;
+    }
+  }
+}
+
+// When n's tag is tagname: the integer between the tags of the first child
+// record with tag pattern, else 1. Otherwise res is unchanged.
+void FindIProperty(Tag n, std::string_view tagname, std::string_view pattern, int32_t& res);
+
+// When n's tag is tagname: 1 if a child record with tag pattern is found,
+// else -1. Otherwise res is unchanged.
+void FindProperty(Tag n, std::string_view tagname, std::string_view pattern, int32_t& res);
+
+// m := the next "<note>" record after n (the record right after n is not
+// tested), or the last record of the list.
+void findnextnote(Tag n, Tag& m);
+
+// maxarp := notes of the arpeggio that starts at n, 0 when n starts none.
+void arplen(Tag n, int32_t& maxarp);
+
+// maxgrace := grace notes (chord members not counted) of the run at n.
+void gracelen(Tag n, int32_t& maxgrace);
+
+// closetag := the end-tag text of pattern: "</" and pattern from its second
+// character on.
+template <int N>
+void close(std::string_view pattern, Text<N>& closetag) {
+  pattern = UpToZero(pattern);
+  Text<N> r = "</";
+  if (pattern.size() > 1) Append(r, pattern.substr(1));
+  closetag = r;
+}
+
+}  // namespace fermino
