@@ -28,6 +28,7 @@ struct Outcome {
 
 // Runs the program on a command line of arguments (without the program
 // path), console into a string.
+// (in program.cpp)
 Outcome RunFermino(const std::string& arguments);
 
 // Whole file contents, and whether a file exists.

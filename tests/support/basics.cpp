@@ -9,8 +9,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "frame/command_line.h"
-#include "frame/console.h"
 
 namespace fermino::testing {
 
@@ -24,14 +22,6 @@ ScratchDir::ScratchDir() {
 ScratchDir::~ScratchDir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
-}
-
-Outcome RunFermino(const std::string& arguments) {
-  Console con;
-  Outcome o;
-  o.status = RunProgram(con, "fermino " + arguments, "");
-  o.console = con.text();
-  return o;
 }
 
 std::string ReadFile(const std::string& path) {
