@@ -21,6 +21,9 @@ inline std::string_view UpToZero(std::string_view s) {
 }
 
 template <int N>
+class CompactText;
+
+template <int N>
 class Text {
   static_assert(N >= 1, "a text needs room for its zero character");
 
@@ -48,6 +51,16 @@ class Text {
   }
   Text& operator=(const char* s) {
     Assign(s);
+    return *this;
+  }
+  template <int M>
+  Text& operator=(const Text<M>& t) {
+    Assign(t.view());
+    return *this;
+  }
+  template <int M>
+  Text& operator=(const CompactText<M>& t) {
+    Assign(t.view());
     return *this;
   }
 
