@@ -1,0 +1,17 @@
+// The accidental text of a note: "s", "f", "ss", "ff", "n", with the
+// editorial forms " oes ", " oef ", " oen " and a "c" for a cautionary or
+// parenthesised accidental.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/run.h"
+#include "reader/tag_list.h"
+
+namespace fermino {
+
+// When n is an "<accidental>" record: sets the accidental of the note record
+// [ps][voice][measure][note]. Any other record changes nothing.
+void Accidentals(Run& run, Tag n, int32_t ps, int32_t voice, int32_t measure, int32_t note);
+
+}  // namespace fermino
