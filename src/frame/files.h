@@ -68,6 +68,7 @@ void Delete(std::string_view name, int16_t& res);
 class Rider {
  public:
   bool eof = false;
+  const File* file() const { return file_; }  // the file the rider is set on
 
  private:
   friend void Set(Rider&, File*, int32_t);

@@ -1,0 +1,161 @@
+#include "reader/line_reader.h"
+
+#include "reader/tag_queries.h"
+
+namespace fermino {
+
+namespace {
+
+constexpr int kRecordChars = 255;   // characters a record holds
+constexpr int kFirstWordChars = 253;  // so that tag and end tag fit their texts
+constexpr int kMaxPairs = 9;        // attribute pairs kept per tag
+
+// Character i of rec, 0X beyond its end.
+char At(std::string_view rec, int32_t i) {
+  return (i >= 0 && i < static_cast<int32_t>(rec.size())) ? rec[i] : '\0';
+}
+
+// The ">" that ends the tag, or the end of the record, which counts as one.
+bool EndOfTag(std::string_view rec, int32_t pos) {
+  return pos >= static_cast<int32_t>(rec.size()) || rec[pos] == '>';
+}
+
+}  // namespace
+
+bool WhiteSpace(char c) { return c == ' ' || c == kTab || c == kCR || c == kLF; }
+
+void ReadRecn(Rider& r, Record& rec, int32_t& length) {
+  char ch = 0;
+  Read(r, ch);
+  if (ch == kLF) Read(r, ch);  // the LF of a CR LF pair
+  while (ch == ' ' || ch == kTab) Read(r, ch);
+  rec.Clear();
+  int32_t n = 0;
+  while (!r.eof && n < kRecordChars && ch != kCR && ch != kLF) {
+    rec.Set(n++, ch);
+    Read(r, ch);
+  }
+  length = n;
+}
+
+void SkipTextChar(Rider& r, char skip, char& found) {
+  Read(r, found);
+  while (found == skip && !r.eof) Read(r, found);
+}
+
+void ReadRec(Rider& r, Record& rec) {
+  char ch = 0;
+  SkipTextChar(r, ' ', ch);
+  rec.Clear();
+  int32_t n = 0;
+  while (!r.eof && n < kRecordChars && ch != kCR && ch != kLF) {
+    if (ch != kTab) rec.Set(n++, ch);
+    Read(r, ch);
+  }
+  // The rest of the line after a CR, or after a record cut at its capacity;
+  // a record cut right at its LF has already ended its line.
+  if (ch == kCR || (n == kRecordChars && ch != kLF)) {
+    while (ch != kLF && !r.eof) Read(r, ch);
+  }
+}
+
+void SkipUntilPattern(Rider& r, std::string_view pattern) {
+  Record rec;
+  int32_t pos = 0;
+  do {
+    ReadRec(r, rec);
+    pos = 0;
+    Search(pattern, rec, pos);
+  } while (pos < 0 && !r.eof);
+}
+
+void FindLetter(std::string_view rec, int32_t& pos, bool& eor) {
+  while (!EndOfTag(rec, pos) && !IsAlpha(rec[pos])) ++pos;
+  if (EndOfTag(rec, pos)) eor = true;
+}
+
+void FindChar(std::string_view rec, int32_t& pos, char c, bool& eor) {
+  while (!EndOfTag(rec, pos) && rec[pos] != c) ++pos;
+  if (EndOfTag(rec, pos)) eor = true;
+}
+
+void ReadUntil(std::string_view rec, int32_t& pos, char stop, Text<32>& word, bool& eor) {
+  while (!EndOfTag(rec, pos) && rec[pos] != stop) {
+    if (rec[pos] != ' ') AppendCh(word, rec[pos]);  // cut at 31 characters
+    ++pos;
+  }
+  if (EndOfTag(rec, pos)) eor = true;
+}
+
+void FindName(std::string_view rec, int32_t& pos, Text<32>& name, bool& eor) {
+  FindLetter(rec, pos, eor);
+  if (!eor) ReadUntil(rec, pos, '=', name, eor);
+}
+
+void FindValue(std::string_view rec, int32_t& pos, Text<32>& value, bool& eor) {
+  FindChar(rec, pos, '"', eor);
+  ++pos;
+  if (!eor) ReadUntil(rec, pos, '"', value, eor);
+}
+
+void ReadfromtoString(std::string_view rec, int32_t from, int32_t to, Record& between) {
+  between.Clear();
+  for (int32_t i = from, k = 0; i < to; ++i) between.Set(k++, At(rec, i));
+}
+
+void AnalyzeTag2(std::string_view rec, Record& tag, Record& endtag, Record& between,
+                 AttributeTable& pairs, int32_t& novalues) {
+  rec = UpToZero(rec);
+  const int32_t L = static_cast<int32_t>(rec.size());
+  tag.Clear();
+  endtag.Clear();
+  between.Clear();
+  for (int i = 0; i < 10; ++i) {
+    pairs.names[i].Clear();
+    pairs.values[i].Clear();
+  }
+  novalues = 0;
+
+  // The first word, up to a blank, a ">" or the end of the record.
+  int32_t pos = 0;
+  while (pos < L && rec[pos] != ' ' && rec[pos] != '>') {
+    if (pos < kFirstWordChars) tag.Set(pos, rec[pos]);
+    ++pos;
+  }
+
+  int32_t tagend = pos;  // the position that ends the start tag
+  if (At(rec, pos) == ' ') {
+    // Attributes, or the form "<x />".
+    if (At(rec, pos + 1) == '/') {
+      AppendCh(tag, '/');
+      ++pos;
+    }
+    AppendCh(tag, '>');
+    bool eor = false;
+    int32_t j = 0;
+    do {
+      // Pairs beyond the ninth are read into the tenth entry and dropped.
+      const int k = j < kMaxPairs ? j : kMaxPairs;
+      pairs.names[k].Clear();
+      pairs.values[k].Clear();
+      FindName(rec, pos, pairs.names[k], eor);
+      if (!eor) FindValue(rec, pos, pairs.values[k], eor);
+      ++j;
+    } while (!eor);
+    novalues = j - 1 < kMaxPairs ? j - 1 : kMaxPairs;
+    pairs.names[kMaxPairs].Clear();
+    pairs.values[kMaxPairs].Clear();
+    while (pos < L && rec[pos] != '>') ++pos;
+    tagend = pos;
+  } else {
+    AppendCh(tag, '>');
+  }
+
+  close(tag.view(), endtag);
+
+  int32_t match = tagend + 1;
+  Search(endtag, rec, match);
+  if (match >= 0) ReadfromtoString(rec, tagend + 1, match, between);
+}
+
+}  // namespace fermino

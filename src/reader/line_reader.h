@@ -1,0 +1,74 @@
+// The line reader and the tag splitter. The input is read without an XML
+// parser: one tag per line, as notation programs export it. A line becomes a
+// record of at most 255 characters; the first tag of a record is split into
+// its tag text, end-tag text, attribute pairs and the text between the tag
+// and its end tag.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "frame/files.h"
+#include "frame/text.h"
+#include "reader/tag_list.h"
+
+namespace fermino {
+
+constexpr char kTab = '\t';
+constexpr char kCR = '\r';
+constexpr char kLF = '\n';
+
+// A line record and the texts the splitter makes from it.
+using Record = Text<256>;
+
+// TRUE for blank, TAB, CR and LF.
+bool WhiteSpace(char c);
+
+// Reads one header item: every character up to and including the stop
+// character (or the end of the file), white space removed. What does not fit
+// into s is cut.
+template <int N>
+void ReadUntilTx(Rider& r, char stop, Text<N>& s) {
+  Text<N> t;
+  char ch = 0;
+  do {
+    Read(r, ch);
+    if (ch != stop && !r.eof && !WhiteSpace(ch)) AppendCh(t, ch);
+  } while (ch != stop && !r.eof);
+  AppendCh(t, ch);  // the stop character; the zero character adds nothing
+  s = t;
+}
+
+// Reads the next line record: leading blanks and TABs dropped, at most 255
+// characters, the line end consumed and not stored. length := its length.
+void ReadRecn(Rider& r, Record& rec, int32_t& length);
+
+// Reads past a run of the skip character; found := the first other character
+// (0X at the end of the file).
+void SkipTextChar(Rider& r, char skip, char& found);
+
+// Reads one line for a skip: leading blanks dropped, TABs left out, the rest
+// of the line after 255 characters or after a CR consumed through its LF.
+void ReadRec(Rider& r, Record& rec);
+
+// Consumes lines up to and including the first line that contains pattern
+// (or up to the end of the file).
+void SkipUntilPattern(Rider& r, std::string_view pattern);
+
+// The scanning steps of the attribute scan. pos moves through rec; eor is set
+// (never cleared) at the ">" that ends the tag or at the end of rec.
+void FindLetter(std::string_view rec, int32_t& pos, bool& eor);
+void FindChar(std::string_view rec, int32_t& pos, char c, bool& eor);
+void ReadUntil(std::string_view rec, int32_t& pos, char stop, Text<32>& word, bool& eor);
+void FindName(std::string_view rec, int32_t& pos, Text<32>& name, bool& eor);
+void FindValue(std::string_view rec, int32_t& pos, Text<32>& value, bool& eor);
+
+// between := the characters of rec from index from up to index to-1.
+void ReadfromtoString(std::string_view rec, int32_t from, int32_t to, Record& between);
+
+// Splits the first tag of rec. At most 9 attribute pairs are kept; further
+// ones are passed over up to the tag's ">".
+void AnalyzeTag2(std::string_view rec, Record& tag, Record& endtag, Record& between,
+                 AttributeTable& pairs, int32_t& novalues);
+
+}  // namespace fermino
