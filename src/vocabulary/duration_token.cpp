@@ -1,0 +1,38 @@
+#include "vocabulary/duration_token.h"
+
+#include <cstdlib>
+
+#include "frame/run.h"
+#include "vocabulary/durations.h"
+
+namespace fermino {
+
+void PMXDuration(Run& run, std::string_view tuplettype, std::string_view tremolotype, int16_t div,
+                 int16_t xmldur, int16_t actual, int16_t normal, Text<16>& pmxdur, bool istuplet,
+                 std::string_view type) {
+  if (istuplet && tremolotype.empty()) {
+    const int16_t tupletdur = tupletduration(run, div, type, normal);
+    if (tuplettype == "start") {
+      Dur2PMX(run, div, tupletdur, pmxdur);
+    } else {
+      pmxdur.Clear();
+    }
+    // A note that is not one unit of the tuplet: "D" for two units, "d" for
+    // one and a half. Exact products, so long notes cannot wrap.
+    const int64_t played = int64_t{actual} * xmldur;
+    if (std::llabs(played - tupletdur) > 5) {
+      char letter = 0;
+      if (std::llabs(played - 2 * int64_t{tupletdur}) < 5) letter = 'D';
+      if (std::llabs(2 * played - 3 * int64_t{tupletdur}) < 5) letter = 'd';
+      if (letter != 0) AppendCh(pmxdur, letter);
+    }
+  } else if (istuplet && tremolotype == "start") {
+    Dur2PMX(run, div, tupletduration(run, div, type, normal), pmxdur);
+  } else if (tremolotype == "stop") {
+    pmxdur.Clear();
+  } else {
+    Dur2PMX(run, div, xmldur, pmxdur);
+  }
+}
+
+}  // namespace fermino

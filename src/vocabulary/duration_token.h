@@ -1,0 +1,25 @@
+// The duration part of a note's or rest's PMX token, with the PMX way of
+// writing tuplets and two-note tremolos: the first note of the group carries
+// the duration of the whole group, the later ones only "D" (two units) or
+// "d" (one and a half units) where they differ from the unit.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "frame/text.h"
+
+namespace fermino {
+
+struct Run;
+
+// pmxdur := the duration text of one note (overwritten in every case).
+// tuplettype: "start", "stop" or empty; tremolotype: "single", "start",
+// "stop" or empty; div: divisions per quarter; xmldur: the note's length;
+// actual, normal: its time modification (istuplet when actual is not 0);
+// type: its note-type name (replaced by a <normal-type>).
+void PMXDuration(Run& run, std::string_view tuplettype, std::string_view tremolotype, int16_t div,
+                 int16_t xmldur, int16_t actual, int16_t normal, Text<16>& pmxdur, bool istuplet,
+                 std::string_view type);
+
+}  // namespace fermino

@@ -1,0 +1,138 @@
+#include "vocabulary/durations.h"
+
+#include <algorithm>
+
+#include "frame/int16.h"
+#include "frame/run.h"
+
+namespace fermino {
+
+namespace {
+
+// Sets the class counts 0..7 to zero before a new split.
+void ClearCounts(Run& run) {
+  for (int32_t i = 0; i < kDurationClasses; ++i) run.durvec[i] = 0;
+}
+
+}  // namespace
+
+int32_t ClassLength(int16_t div, int32_t cls) {
+  if (cls < 0 || cls >= kDurationClasses) return 0;
+  if (cls <= 2) return int32_t{div} * (4 >> cls);  // whole, half, quarter
+  const int32_t parts = 1 << (cls - 2);              // eighth: 2, 16th: 4, ...
+  if (FloorMod(div, parts) != 0) return 0;
+  return static_cast<int32_t>(FloorDiv(div, parts));
+}
+
+bool FindDurit(Run& run, int16_t note, int16_t div, int16_t& index, int16_t& rest) {
+  for (int32_t i = 0; i < kDurationClasses; ++i) {
+    const int32_t len = ClassLength(div, i);
+    if (len <= note) {
+      index = static_cast<int16_t>(i);
+      rest = Wrap16(int32_t{note} - len);
+      run.durvec[i] = Add16(run.durvec[i], 1);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Durit(Run& run, int16_t note, int16_t div) {
+  int16_t r = note;
+  for (int32_t step = 0; step < 5; ++step) {
+    int16_t index = 0;
+    int16_t rest = 0;
+    if (!FindDurit(run, r, div, index, rest)) return;
+    r = rest;
+    if (r == 0) return;
+  }
+}
+
+void Dur2PMX(Run& run, int16_t divisions, int16_t intdur, Text<16>& res) {
+  ClearCounts(run);
+  res.Clear();
+  Durit(run, intdur, divisions);
+  int32_t i = 0;
+  while (i < kDurationClasses && run.durvec[i] == 0) ++i;
+  if (i == kDurationClasses || run.durvec[i] != 1) return;
+  // A piece of the next class is a dot, one of the class after that a
+  // second dot; entries 8 and 9 of durvec are never counted.
+  AppendCh(res, resttoken[i][1]);
+  if (run.durvec[i + 1] == 1) {
+    Append(res, "d");
+    if (run.durvec[i + 2] == 1) Append(res, "d");
+  }
+}
+
+void blindrest(const int16_t (&durvec)[10], Text<32>& res) {
+  res.Clear();
+  for (int32_t i = 0; i < kDurationClasses; ++i) {
+    for (int32_t k = 0; k < durvec[i]; ++k) {
+      Append(res, " ");
+      Append(res, resttoken[i]);
+    }
+  }
+  Append(res, " ");
+}
+
+void CalcForward(Run& run, int16_t note, int16_t div, Text<32>& res) {
+  ClearCounts(run);
+  Durit(run, note, div);
+  blindrest(run.durvec, res);
+}
+
+void Int2br(Run& run, int16_t divisions, int16_t intdur, Text<32>& res) {
+  ClearCounts(run);
+  res.Clear();
+  Durit(run, intdur, divisions);
+  blindrest(run.durvec, res);
+  run.con.Ln();
+  run.con.String("divisions : ");
+  run.con.Int(divisions, 5);
+  run.con.String("duration : ");
+  run.con.Int(intdur, 5);
+  run.con.String("pmx-decomposition : ");
+  run.con.String(res);
+}
+
+int16_t tupletduration(Run& run, int16_t div, std::string_view normaltype, int16_t normal) {
+  for (int32_t i = 0; i < kDurationClasses; ++i) {
+    if (notetypexml[i] == normaltype) {
+      const int64_t product = int64_t{div} * normal * (int64_t{1} << i);
+      return static_cast<int16_t>(std::clamp<int64_t>(FloorDiv(product, 16), INT16_MIN, INT16_MAX));
+    }
+  }
+  run.con.Ln();
+  run.con.String("tupletduration normaltype ");
+  run.con.String(normaltype);
+  run.con.String("not found");
+  return 0;
+}
+
+void dur2beat(int16_t duration, int16_t divisions, int16_t& beat, int16_t& beattype) {
+  if (divisions == 0) return;
+  if (Mod16(duration, divisions) == 0) {
+    beattype = 4;
+    beat = Div16(duration, divisions);
+    return;
+  }
+  const int16_t eighth = Div16(divisions, 2);
+  if (eighth != 0 && Mod16(duration, eighth) == 0) {
+    beattype = 8;
+    beat = Wrap16(FloorDiv(2 * int32_t{duration}, divisions));
+    return;
+  }
+  const int16_t sixteenth = Div16(divisions, 4);
+  if (sixteenth != 0 && Mod16(duration, sixteenth) == 0) {
+    beattype = 16;
+    beat = Wrap16(FloorDiv(4 * int32_t{duration}, divisions));
+  }
+}
+
+void erasetime(int32_t nostaves, int16_t (&time)[27][4]) {
+  for (int32_t ps = std::min<int32_t>(nostaves, 27) - 1; ps >= 0; --ps) {
+    for (int16_t& t : time[ps]) t = 0;
+  }
+}
+
+}  // namespace fermino
