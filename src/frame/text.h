@@ -37,6 +37,10 @@ class Text {
   Text(const Text<M>& t) {  // NOLINT: copying between capacities cuts
     Assign(t.view());
   }
+  template <int M>
+  Text(const CompactText<M>& t) {  // NOLINT
+    Assign(t.view());
+  }
 
   // Replaces the content; what does not fit into N-1 characters is cut.
   void Assign(std::string_view s) {
