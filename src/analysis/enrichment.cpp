@@ -1,7 +1,112 @@
 #include "analysis/enrichment.h"
 
+#include <string>
+
+#include "analysis/linear_staves.h"
+#include "frame/errors.h"
+#include "frame/int16.h"
+#include "frame/tag_vocabulary.h"
+#include "frame/utilities.h"
+#include "reader/tag_queries.h"
+
 namespace fermino {
 
-void Enrich(Run& /*run*/, FIFO q) {}
+namespace {
+
+constexpr int32_t kRangeParts = 30;     // part index of the note-range tables
+constexpr int32_t kRangeStaves = 3;     // staff index 0..2
+constexpr int32_t kRangeMeasures = 500;
+
+void EnrichNote(Run& run, Tag n) {
+  // A grace run goes on over measure boundaries; only a note that is no
+  // grace note ends it.
+  if (n->next->tag == gracetag || n->next->tag == gracetag2) {
+    ++run.lastgrace;
+    n->grace = Wrap16(run.lastgrace);
+  } else {
+    run.lastgrace = 0;
+  }
+  int32_t found = 0;
+  FindProperty(n, notetag, "<arpeggiate>", found);
+  if (found == 1) {
+    ++run.lastarpeggio;
+    n->arp = Wrap16(run.lastarpeggio);
+  } else {
+    run.lastarpeggio = 0;
+  }
+  FindIProperty(n, notetag, voicetag, n->voice);
+  FindIProperty(n, notetag, stafftag, n->staff);
+  int32_t duration = 0;
+  FindIProperty(n, notetag, durationtag, duration);
+  n->duration = Wrap16(duration);
+  FindProperty(n, notetag, chordtag, found);
+  if (found == 1) n->chord = 'c';
+
+  if (n->staff < 0 || n->staff >= kRangeStaves) {
+    Refuse("a note on staff " + std::to_string(n->staff) + " in part " + std::to_string(n->part) +
+           " (limit " + std::to_string(kMaxStavesPerPart) + " staves per part)");
+  }
+  if (n->part < 0 || n->part >= kRangeParts || n->measure < 0 || n->measure >= kRangeMeasures) {
+    Refuse("a note outside the note tables (part " + std::to_string(n->part) + ", measure " +
+           std::to_string(n->measure) + ")");
+  }
+  int32_t& highest = run.lastnoteall[n->part][n->staff][n->measure];
+  highest = Max(highest, n->note);
+}
+
+void EnrichDirection(Tag n) {
+  FindIProperty(n, directiontag, stafftag, n->staff);
+  Tag m = nullptr;
+  findnextnote(n, m);
+  if (m->tag == notetag) {
+    n->dirnote = m->note;
+    FindIProperty(m, notetag, voicetag, n->dirvoice);
+  } else {
+    // No note follows the direction.
+    n->dirnote = 0;
+    n->dirvoice = 0;
+  }
+}
+
+void EnrichBackup(Tag n) {
+  int32_t duration = 0;
+  FindIProperty(n, backuptag, durationtag, duration);
+  n->backup = Wrap16(duration);
+  Tag m = n;
+  while (m->next != nullptr && m->tag != notetag) m = m->next;
+  m->backup = n->backup;
+}
+
+}  // namespace
+
+void Enrich(Run& run, FIFO q) {
+  run.lastarpeggio = 0;
+  WalkTags(q, [&](Tag& n) {
+    if (n->tag == notetag) {
+      EnrichNote(run, n);
+    } else if (n->tag == directiontag) {
+      EnrichDirection(n);
+    } else if (n->tag == backuptag) {
+      EnrichBackup(n);
+    }
+  });
+  Enrich2(run, run.q);
+}
+
+void Enrich2(Run& run, FIFO q) {
+  run.con.Ln();
+  run.con.String("Enrich2");
+  run.con.Ln();
+  int32_t last = 0;
+  WalkTags(q, [&](Tag& n) {
+    if (n->tag == measuretag) last = 0;
+    if (n->tag == notetag) {
+      const int32_t ps = NoteStaff(run, n->part, n->staff);
+      n->pmxvoice = VOICE01(run, ps, n->voice, n->measure) + 1;
+      if (n->chord != 'c') n->lastnote = last;
+    }
+    if (n->pmxvoice == 1) last = n->note;
+  });
+}
 
 }  // namespace fermino

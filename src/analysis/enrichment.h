@@ -2,14 +2,22 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "frame/run.h"
 #include "reader/tag_list.h"
 
 namespace fermino {
 
-// Annotates the tag records; ends with the slot marks.
+// Annotates the tag records: each note gets its voice, staff, duration,
+// chord mark, grace-run and arpeggio positions; each direction its staff
+// and the note number and voice of the next note; each backup its duration,
+// which the next note carries too. Raises lastnoteall. Ends with Enrich2.
+// A note on staff 3 or more (or below 0) is refused.
 void Enrich(Run& run, FIFO q);
+
+// Marks every note with its voice slot + 1 (pmxvoice) and, unless it is a
+// chord member, with the number of the latest earlier slot-0 note of its
+// measure (lastnote). Writes "Enrich2" on a line of its own.
+void Enrich2(Run& run, FIFO q);
 
 }  // namespace fermino

@@ -1,7 +1,78 @@
 #include "analysis/time_positions.h"
 
+#include <string>
+
+#include "analysis/linear_staves.h"
+#include "frame/errors.h"
+#include "frame/int16.h"
+#include "frame/tag_vocabulary.h"
+#include "vocabulary/durations.h"
+
 namespace fermino {
 
-void progress(Run& /*run*/, FIFO q) {}
+namespace {
+
+// The time cursor of the part within the current measure.
+struct Cursor {
+  int32_t ps = -1;  // linear staff of the latest note handled; -1 before any
+};
+
+void TimeNote(Run& run, Tag n, Cursor& cursor) {
+  run.part = n->part;
+  run.staff = n->staff;
+  run.measure = n->measure;
+  if (run.measure < 0 || run.measure >= kMeasures) {
+    Refuse("a note in measure " + std::to_string(run.measure) + " (limit " +
+           std::to_string(kMeasures - 1) + " measures)");
+  }
+  const int32_t ps = StaffInd(run, run.nostaves, run.part, run.staff);
+  if (ps < 0 || ps >= kLinearStaves) {
+    Refuse("a note on linear staff " + std::to_string(ps) + " (limit " +
+           std::to_string(kLinearStaves) + " staves)");
+  }
+  const int32_t slot = VOICE01(run, ps, n->voice, run.measure);
+  run.voice = slot;
+  cursor.ps = ps;
+  if (n->chord == 'c') {
+    // A chord member shares the span of the note before it.
+    n->from = run.lastfrom;
+    n->to = run.lastto;
+    n->time = run.lastto;
+  } else if (n->grace == 0) {
+    int16_t& t = run.voicetime[ps][slot];
+    t = Add16(t, n->duration);
+    n->time = t;
+    run.measures[run.measure].voicetime[ps][slot] = t;
+    n->from = Sub16(Add16(run.lastto, 1), n->backup);
+    n->to = Sub16(Add16(n->from, n->duration), 1);
+    run.lastto = n->to;
+    run.lastfrom = n->from;
+  }
+  // A grace note that is no chord member takes no time.
+}
+
+}  // namespace
+
+void progress(Run& run, FIFO q) {
+  Cursor cursor;
+  WalkTags(q, [&](Tag& n) {
+    if (n->tag == measuretag) {
+      erasetime(run.nostaves, run.voicetime);
+      run.lastto = 0;
+      run.lastfrom = 0;
+    } else if (n->tag == notetag) {
+      TimeNote(run, n, cursor);
+    } else if (n->tag == eomeasuretag) {
+      if (cursor.ps >= 0 && cursor.ps == run.nostaves - 1) run.measures[run.measure].lastto = run.lastto;
+    }
+  });
+  // The meter of every measure, read from its filled length in the
+  // divisions of the last part (whose bottom staff gave the lengths).
+  const int16_t divisions = run.attributes[run.part].divisions;
+  for (int32_t m = 1; m <= run.maxmeasure && m < kMeasures; ++m) {
+    MeasureDesc& md = run.measures[m];
+    dur2beat(md.lastto, divisions, md.beats, md.beattype);
+  }
+}
 
 }  // namespace fermino

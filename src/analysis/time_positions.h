@@ -2,14 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "frame/run.h"
 #include "reader/tag_list.h"
 
 namespace fermino {
 
-// Computes from, to and time of every note and each measure's length and meter.
+// Gives every note record its span (from, to: divisions counted from 1 at
+// the start of its measure) and its voice slot's running time after it;
+// keeps each measure's voice times and its filled length on the bottom
+// staff, and then infers each measure's meter from that length. A note in
+// a measure beyond the store is refused.
 void progress(Run& run, FIFO q);
 
 }  // namespace fermino

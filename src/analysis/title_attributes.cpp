@@ -1,7 +1,211 @@
 #include "analysis/title_attributes.h"
 
+#include <string>
+
+#include "frame/errors.h"
+#include "frame/int16.h"
+#include "frame/tag_vocabulary.h"
+#include "frame/utilities.h"
+#include "reader/tag_queries.h"
+#include "vocabulary/tex_filters.h"
+
 namespace fermino {
 
-void ControlProp(Run& /*run*/) {}
+namespace {
+
+constexpr int32_t kPartIds = 30;  // entries of the part id and instrument tables
+
+// One record of the part list and the title blocks before it.
+void TitleData(Run& run, Tag n, Text<32>& id) {
+  ControlDesc& c = run.pmxcontrol;
+  const std::string_view tag = n->tag;
+  const std::string_view between = n->between;
+  if (tag == "<work-number>") {
+    c.worknumber = between;
+  } else if (tag == "<work-title>") {
+    Text<128> work;
+    FilterTeX(between, work);
+    c.title = work;
+  } else if (tag == "<movement-title>") {
+    c.title = between;
+  } else if (tag == "<creator>") {
+    Text<32> type;
+    FindAtt(n, "type", type);
+    if (type == "composer") c.composer = between;
+    if (type == "lyricist") c.lyricist = between;
+  } else if (tag == "<rights>") {
+    c.rights = between;
+  } else if (tag == "<encoding-date>") {
+    c.encoding = "encoding date : ";
+    Append(c.encoding, between);
+    AppendCh(c.encoding, ' ');
+  } else if (tag == "<software>") {
+    if (c.software.empty()) {
+      c.software = "Software : ";
+      Append(c.software, between);
+    } else {
+      AppendCh(c.software, ' ');
+      Append(c.software, between);
+    }
+    AppendCh(c.encoding, ' ');
+  } else if (tag == "<score-part>") {
+    FindAtt(n, "id", id);
+    Text<32> digits;
+    ExtractDigits(id, digits);
+    if (digits.empty()) Refuse("score-part id \"" + id.str() + "\" without a number");
+    int32_t number = 0;
+    StrToInt(digits, number);
+    if (number >= kPartIds) {
+      Refuse("score-part id \"" + id.str() + "\" numbered " + std::to_string(number) +
+             " (ids numbered 0..29)");
+    }
+    run.controlpart = number;
+    c.id[number] = id;
+  } else if (tag == "<instrument-name>") {
+    FilterTeX(between, c.instrument[run.controlpart]);
+  }
+}
+
+// The part number of an attributes record, checked against the part tables.
+int32_t AttributesPart(Tag n) {
+  if (n->part < 1 || n->part > kMaxParts) {
+    Refuse("attributes of part " + std::to_string(n->part) + " (limit " +
+           std::to_string(kMaxParts) + " parts)");
+  }
+  return n->part;
+}
+
+// The nominal measure length of part from its first attributes, refused
+// when it cannot be formed in 16 bits.
+void MeasureLength(Run& run, int32_t part) {
+  AttributesDesc& a = run.attributes[part];
+  const std::string which = "part " + std::to_string(part) + ": ";
+  if (a.divisions == 0) Refuse(which + "first attributes without <divisions>");
+  if (a.divisions < 1 || a.divisions > 8191) {
+    Refuse(which + "divisions " + std::to_string(a.divisions) + " (divisions 1..8191)");
+  }
+  if (a.beattype == 0) Refuse(which + "first attributes without <beat-type>");
+  const int64_t product = int64_t{a.divisions} * a.beats * 4;
+  if (product > 32767) {
+    Refuse(which + "divisions x beats x 4 = " + std::to_string(product) + " (limit 32767)");
+  }
+  a.measuredur = Div16(Mul16(Mul16(a.divisions, a.beats), 4), a.beattype);
+}
+
+}  // namespace
+
+void ControlProp(Run& run) {
+  Tag n = run.q.first;
+  if (n == nullptr) return;
+  Text<32> id;
+  while (Handled(n) && n->tag != "</part-list>") {
+    TitleData(run, n, id);
+    n = n->next;
+  }
+  for (int32_t part = 1; part <= run.maxpart; ++part) {
+    while (n->next != nullptr && n->tag != parttag) n = n->next;
+    while (n->next != nullptr && n->tag != attributestag) n = n->next;
+    if (n->tag != attributestag || n->part != part) {
+      Refuse("part " + std::to_string(part) + " has no attributes");
+    }
+    AttributesProp(run, n);
+    MeasureLength(run, part);
+  }
+}
+
+void AttributesProp(Run& run, Tag& n) {
+  if (n->tag != attributestag) return;
+  Console& con = run.con;
+  n->done = true;
+  bool stavesfound = false;
+  char sign = 0;
+  int32_t line = 0;
+  int32_t staff = 0;
+  const std::string endtag(n->endtag.view());
+  int32_t part = AttributesPart(n);
+  for (; Handled(n) && n->tag != endtag; n = n->next) {
+    part = AttributesPart(n);
+    run.part = part;
+    AttributesDesc& a = run.attributes[part];
+    const std::string_view tag = n->tag;
+    const std::string_view between = n->between;
+    if (tag == divisionstag) {
+      a.divisions = ExtractInt(between);
+    } else if (tag == fifthstag) {
+      a.fifths = ExtractInt(between);
+      if (n->measure < 0 || n->measure >= kMeasures) {
+        Refuse("key in measure " + std::to_string(n->measure) + " (limit 399 measures)");
+      }
+      run.measures[n->measure].keys[part] = a.fifths;
+      run.akeys[part] = a.fifths;
+    } else if (tag == "<time>") {
+      Text<32> symbol;
+      FindAtt(n, "symbol", symbol);
+      con.Ln();
+      con.String("att. symbol :****************");
+      con.String(symbol);
+      a.symbol = symbol == "common" ? 6 : symbol == "cut" ? 5 : 0;
+    } else if (tag == beatstag) {
+      a.beats = ExtractInt(between);
+    } else if (tag == beattypetag) {
+      a.beattype = ExtractInt(between);
+    } else if (tag == stavestag) {
+      a.staves = ExtractInt(between);
+      stavesfound = true;
+      run.staves[part] = a.staves;
+    } else if (tag == "<diatonic>") {
+      con.Ln();
+      con.String(" diatonic");
+      con.Ln();
+      StrToInt(between, a.diatonic);
+    } else if (tag == "<chromatic>") {
+      StrToInt(between, a.chromatic);
+    } else if (tag == "<octave-change>") {
+      StrToInt(between, a.octavechange);
+    } else if (tag == cleftag) {
+      ReadClef(n, sign, line, staff);
+      a.sign[staff] = sign;
+      a.line[staff] = line;
+      con.Ln();
+      con.String("------");
+      con.Int(part, 5);
+      con.Int(staff, 5);
+      con.Char(sign);
+      con.String("|");
+      con.Int(line, 5);
+    }
+  }
+  AttributesDesc& a = run.attributes[part];
+  if (!stavesfound) {
+    a.staves = 1;
+    run.staves[part] = 1;
+  }
+  if (a.diatonic != 0 && a.chromatic != 0) {
+    con.Ln();
+    con.String(" Transposition : part, fifths, dia, chrom, oct ");
+    con.Int(part, 5);
+    con.Int(a.fifths, 5);
+    con.Int(a.diatonic, 5);
+    con.Int(a.chromatic, 5);
+    con.Int(a.octavechange, 5);
+  }
+}
+
+void ReadClef(Tag& n, char& sign, int32_t& line, int32_t& staff) {
+  Text<32> number;
+  FindAtt(n, "number", number);
+  staff = 1;
+  if (!number.empty()) StrToInt(number, staff);
+  if (staff < 0 || staff > 3) {
+    Refuse("clef number " + std::to_string(staff) + " (clef numbers up to 3)");
+  }
+  const std::string endtag(n->endtag.view());
+  for (;;) {
+    if (n->tag == signtag) sign = n->between[0];
+    if (n->tag == cleflinetag) StrToInt(n->between, line);
+    if (n->tag == endtag || n->next == nullptr) break;
+    n = n->next;
+  }
+}
 
 }  // namespace fermino

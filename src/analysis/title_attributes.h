@@ -2,14 +2,29 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "frame/run.h"
 #include "reader/tag_list.h"
 
 namespace fermino {
 
-// Collects title data, part ids, instrument names and first attributes.
+// Collects the title data and part ids and instrument names of the part
+// list into pmxcontrol, then hands each part's first attributes block to
+// AttributesProp and computes the part's nominal measure length. A part
+// without attributes, or whose first block gives no usable divisions or
+// beat type or a measure longer than 32767 divisions, is refused.
 void ControlProp(Run& run);
+
+// With n on an <attributes> record: marks it done and files the block's
+// divisions, key, time, staves, clefs and transposition under the part of
+// its records; leaves n on the block's end record (or the last record).
+// Does nothing for any other record.
+void AttributesProp(Run& run, Tag& n);
+
+// With n on a <clef> record: staff := its number attribute (1 when absent
+// or empty); sign := first character of <sign>, line := <line>, each left
+// as it was when absent. Leaves n on the clef's end record (or the last
+// record). A clef number outside 0..3 is refused.
+void ReadClef(Tag& n, char& sign, int32_t& line, int32_t& staff);
 
 }  // namespace fermino

@@ -2,14 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "frame/run.h"
 #include "reader/tag_list.h"
 
 namespace fermino {
 
-// duration := the upbeat in divisions (0 = none).
+// duration := the upbeat in divisions, 0 when the first measure of part 1
+// is complete: the sum of the durations of the voice of the measure's last
+// note record (chord members left out), unless it equals part 1's nominal
+// measure length. A first measure without notes gives 0. Writes its
+// console lines.
 void Pickup(Run& run, FIFO q, int32_t& duration);
 
 }  // namespace fermino
