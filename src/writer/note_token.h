@@ -1,0 +1,20 @@
+// The token string of one note or rest, written into the PMX body.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/files.h"
+#include "frame/records.h"
+#include "frame/run.h"
+#include "frame/text.h"
+
+namespace fermino {
+
+// Writes the token of note record nd (notes[ps][slot][measure][note]) at
+// rider r, with the texts before and after it and, on the voice's last
+// note, the end of the voice line. before/after receive copies of the
+// note's Dtext/Rtext, tuplet whether the note is in a tuplet.
+void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t firstslot,
+                   int32_t measure, int32_t note, Text<128>& before, Text<128>& after, bool& tuplet);
+
+}  // namespace fermino
