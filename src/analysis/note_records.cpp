@@ -1,7 +1,156 @@
 #include "analysis/note_records.h"
 
+#include <string>
+
+#include "analysis/linear_staves.h"
+#include "analysis/lyrics.h"
+#include "analysis/note_notations.h"
+#include "frame/errors.h"
+#include "frame/int16.h"
+#include "frame/tag_vocabulary.h"
+#include "frame/utilities.h"
+#include "reader/tag_queries.h"
+#include "vocabulary/accidental_tokens.h"
+
 namespace fermino {
 
-void NotesProp(Run& /*run*/, int32_t /*part*/, int32_t /*staff*/, int32_t /*voice*/, int32_t /*measure*/, int32_t& /*note*/, Tag& /*n*/) {}
+namespace {
+
+std::string Place(int32_t part, int32_t staff, int32_t measure, int32_t note) {
+  return "note " + std::to_string(note) + " of part " + std::to_string(part) + ", staff " +
+         std::to_string(staff) + ", measure " + std::to_string(measure);
+}
+
+// Refuses a note that has no place in the note store or the note-range
+// tables, naming the limit it exceeds.
+void CheckPlace(int32_t ps, int32_t part, int32_t staff, int32_t voice, int32_t measure,
+                int32_t note) {
+  const std::string where = Place(part, staff, measure, note);
+  if (ps < 0) Refuse(where + ": the part has no such staff");
+  if (ps >= kLinearStaves) Refuse(where + ": more than 27 linear staves (limit 27)");
+  if (part < 0 || part > kMaxParts) Refuse(where + ": more than 26 parts (limit 26)");
+  if (staff < 0 || staff > kMaxStavesPerPart) {
+    Refuse(where + ": more than 2 staves in one part (limit 2)");
+  }
+  if (voice < 0 || voice >= kSlots) Refuse(where + ": voice slot outside 0..2");
+  if (measure < 0 || measure >= kMeasures) Refuse(where + ": more than 399 measures (limit 399)");
+  if (note < 0 || note >= kNotes) {
+    Refuse(where + ": more than 63 notes in one part and measure (limit 63)");
+  }
+}
+
+// Keeps the smallest and largest note number of voice slots 0 and 1.
+void NoteRange(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t measure,
+               int32_t note) {
+  if (voice == 0) {
+    run.lastnote0[part][staff][measure] = Max(note, run.lastnote0[part][staff][measure]);
+    run.firstnote0[part][staff][measure] = Min(note, run.firstnote0[part][staff][measure]);
+  } else if (voice == 1) {
+    run.lastnote1[part][staff][measure] = Max(note, run.lastnote1[part][staff][measure]);
+    run.firstnote1[part][staff][measure] = Min(note, run.firstnote1[part][staff][measure]);
+  }
+}
+
+// The display step and octave of an unpitched note, on the two records after
+// "<unpitched>"; the cursor ends on the second. It never moves past the
+// note's "</note>" or the end of the list.
+void DisplayLookahead(NoteWalk& w, Tag& n) {
+  auto step = [&n] {
+    if (n->next != nullptr && n->tag != eonotetag) n = n->next;
+  };
+  step();
+  if (n->tag == "<display-step>") w.r.pitchnote = LowerCh(n->between[0]);
+  step();
+  if (n->tag == "<display-octave>") w.r.pitchoctave = ExtractInt(n->between);
+}
+
+// The checks by tag text, in their order; each tests the record the cursor
+// stands on at that moment.
+void Checks(Run& run, NoteWalk& w, Tag& n) {
+  NoteDesc& r = w.r;
+  int32_t value = 0;
+  if (n->tag == forwardtag) r.blind = 'b';
+  if (n->tag == steptag) r.pitchnote = LowerCh(n->between[0]);
+  if (n->tag == octavetag) r.pitchoctave = ExtractInt(n->between);
+  if (n->tag == "<unpitched>") DisplayLookahead(w, n);
+  if (n->tag == durationtag) r.duration = ExtractInt(n->between);
+  if (n->tag == actualtag) {
+    StrToInt(n->between, value);
+    r.actual = Wrap16(value);
+  }
+  if (n->tag == stemtag) r.stem = n->between[0];
+  if (n->tag == normaltag) {
+    StrToInt(n->between, value);
+    r.normal = Wrap16(value);
+  }
+  if (n->tag == "<type>") r.type = n->between.view();
+  if (n->tag == "<normal-type>") r.type = n->between.view();
+  Accidentals(run, n, w.ps, w.slot, w.measure, w.note);
+  if (n->tag == resttag || n->tag == "<rest>" || n->tag == "</rest>") r.rest = 'r';
+  if (n->tag == chordtag || n->tag == "<chord>") r.chord = 'z';
+  if (n->tag == fermatatag) Fermata(w, n);
+  if (n->tag == beamtag) BeamCount(w, n);
+  if (n->tag == "<tremolo>") TremoloType(w, n);
+  if (n->tag == slurtag) SlurTokens(run, w, n);
+  if (n->tag == tiedtag) TieTokens(run, w, n);
+  if (n->tag == beamtag) BeamToken(run, w, n);
+  if (n->tag == staccatotag) Staccato(w);
+  if (n->tag == "<accent>") Accent(w);
+  if (n->tag == tuplettag) {
+    FindAtt(n, "type", w.type);
+    r.tuplettype = w.type;
+  }
+}
+
+// One visit of the walk. The arpeggio and grace positions are carried by
+// the "<note>" record, visited first.
+void Visit(Run& run, NoteWalk& w, Tag& n, bool first) {
+  bool checks = true;
+  if (first) {
+    if (n->arp > 0) {
+      w.r.arp = n->arp;
+      if (n->arp == 1) ArpeggioCount(run, w, n);
+    }
+    if (n->grace > 0) {
+      w.r.grace = n->grace;
+      if (n->chord == 'c') w.r.grace = -1;
+    }
+    if (n->grace == 1) {
+      GraceRunToken(run, w, n);
+      checks = false;
+    }
+  }
+  if (checks) Checks(run, w, n);
+  TremoloMarks(w, n);
+  if (run.Option(kOptionL) && n->tag == lyrictag) lyric(run, w.ps, n);
+}
+
+}  // namespace
+
+void NotesProp(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t measure,
+               int32_t& note, Tag& n) {
+  if (n == nullptr) return;
+  const int32_t ps = linstaff(run, run.nostaves, part, staff);
+  CheckPlace(ps, part, staff, voice, measure, note);
+  run.ps = ps;  // the tie tokens read the note's linear staff here
+  NoteDesc& r = run.notes.ref(ps, voice, measure, note);
+  r.from = n->from;
+  r.to = n->to;
+  NoteRange(run, part, staff, voice, measure, note);
+  r.clef = run.lastclef[ps];
+  Text<6> defaultx;  // its first five characters
+  FindAtt(n, "default-x", defaultx);
+  int32_t x = 0;
+  StrToInt(defaultx, x);
+  r.defaultx = Wrap16(x);
+
+  NoteWalk w{r, ps, voice, measure, note, staff};
+  bool first = true;
+  while (Handled(n) && n->tag != eonotetag) {
+    Visit(run, w, n, first);
+    first = false;
+    if (n->tag != eonotetag && n->next != nullptr) n = n->next;
+  }
+}
 
 }  // namespace fermino

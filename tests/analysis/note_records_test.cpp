@@ -1,0 +1,348 @@
+// The note walk on hand-built tag lists: the fields of the note record, the
+// note-range tables, the display lookahead of unpitched notes, grace runs,
+// where the cursor ends, and notes beyond the store.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/note_records.h"
+#include "frame/errors.h"
+#include "support/note_lists.h"
+
+namespace fermino {
+namespace {
+
+using testing::NoteList;
+
+TEST(NotesProp, PitchedNoteFields) {
+  NoteList t;
+  const Tag n = t.Note();
+  n->from = 5;
+  n->to = 8;
+  t.Add("<pitch>");
+  t.Add("<step>", "C");
+  t.Add("<alter>", "1");
+  t.Add("<octave>", "5");
+  t.Add("</pitch>");
+  t.Add("<duration>", "4");
+  t.Add("<voice>", "1");
+  t.Add("<type>", "quarter");
+  t.Add("<accidental>", "sharp");
+  t.Add("<time-modification>");
+  t.Add("<actual-notes>", "3");
+  t.Add("<normal-notes>", "2");
+  t.Add("</time-modification>");
+  t.Add("<stem>", "none");
+  t.Add("<notations>");
+  t.Add("<tuplet>", "", {{"type", "start"}, {"bracket", "yes"}});
+  t.Add("</notations>");
+  const Tag end = t.Add("</note>");
+  t.Add("</measure>");
+
+  EXPECT_EQ(t.Walk(n), end);
+  const NoteDesc& r = t.R();
+  EXPECT_EQ(r.from, 5);
+  EXPECT_EQ(r.to, 8);
+  EXPECT_EQ(r.clef, 't');
+  EXPECT_EQ(r.pitchnote, 'c');
+  EXPECT_EQ(r.pitchoctave, 5);
+  EXPECT_EQ(r.duration, 4);
+  EXPECT_EQ(r.type, "quarter");
+  EXPECT_EQ(r.accidental, "s");
+  EXPECT_EQ(r.actual, 3);
+  EXPECT_EQ(r.normal, 2);
+  EXPECT_EQ(r.stem, 'n');
+  EXPECT_EQ(r.tuplettype, "start");
+  EXPECT_EQ(r.rest, 0);
+  EXPECT_EQ(r.blind, 0);
+  EXPECT_EQ(r.chord, 0);
+  EXPECT_EQ(r.defaultx, 0);
+  EXPECT_EQ(t.run->ps, 0);
+  EXPECT_EQ(t.console.text(), "");
+}
+
+// A forward as the reader stores it: added "<note>" and "<rest/>", the
+// forward's own records, added "</note>".
+TEST(NotesProp, ForwardIsABlindRest) {
+  NoteList t;
+  const Tag n = t.Note();
+  t.Add("<rest/>");
+  t.Add("<forward>");
+  t.Add("<duration>", "2");
+  t.Add("<voice>", "1");
+  t.Add("</forward>");
+  const Tag end = t.Add("</note>");
+  t.Add("</measure>");
+  EXPECT_EQ(t.Walk(n), end);
+  EXPECT_EQ(t.R().rest, 'r');
+  EXPECT_EQ(t.R().blind, 'b');
+  EXPECT_EQ(t.R().duration, 2);
+  EXPECT_EQ(t.R().pitchnote, 0);
+}
+
+TEST(NotesProp, RestForms) {
+  // A whole-measure rest has attributes and reaches the walk as "<rest>";
+  // the display children of a rest are not read.
+  NoteList t;
+  const Tag whole = t.Note(1);
+  t.Add("<rest>", "", {{"measure", "yes"}});
+  t.Add("<duration>", "16");
+  t.Add("</note>");
+  const Tag shown = t.Note(2);
+  t.Add("<rest>");
+  t.Add("<display-step>", "E");
+  t.Add("<display-octave>", "4");
+  t.Add("</rest>");
+  t.Add("</note>");
+  const Tag closing = t.Note(3);
+  t.Add("</rest>");
+  t.Add("</note>");
+  t.Add("</measure>");
+  t.Walk(whole);
+  t.Walk(shown);
+  t.Walk(closing);
+  EXPECT_EQ(t.R(1).rest, 'r');
+  EXPECT_EQ(t.R(1).duration, 16);
+  EXPECT_EQ(t.R(2).rest, 'r');
+  EXPECT_EQ(t.R(2).pitchnote, 0);
+  EXPECT_EQ(t.R(2).pitchoctave, 0);
+  EXPECT_EQ(t.R(3).rest, 'r');
+}
+
+TEST(NotesProp, NormalTypeReplacesTypeAndTypesAreCut) {
+  NoteList t;
+  const Tag a = t.Note(1);
+  t.Add("<type>", "eighth");
+  t.Add("<normal-type>", "quarter");
+  t.Add("</note>");
+  const Tag b = t.Note(2);
+  t.Add("<type>", "quarterly");
+  t.Add("</note>");
+  t.Add("</measure>");
+  t.Walk(a);
+  t.Walk(b);
+  EXPECT_EQ(t.R(1).type, "quarter");
+  EXPECT_EQ(t.R(2).type, "quarter");
+}
+
+TEST(NotesProp, ChordMarkInBothForms) {
+  NoteList t;
+  const Tag a = t.Note(1);
+  t.Add("<chord/>");
+  t.Add("</note>");
+  const Tag b = t.Note(2);
+  t.Add("<chord>", "", {{"id", "x"}});
+  t.Add("</note>");
+  t.Add("</measure>");
+  t.Walk(a);
+  t.Walk(b);
+  EXPECT_EQ(t.R(1).chord, 'z');
+  EXPECT_EQ(t.R(2).chord, 'z');
+}
+
+TEST(NotesProp, DefaultX) {
+  struct Case {
+    const char* value;  // nullptr: no attribute
+    int16_t want;
+  };
+  for (const Case& c : {Case{"123.45", 123}, Case{"-12.5", -12}, Case{"12345.6", 12345},
+                        Case{"1234567", 12345}, Case{"abc", 0}, Case{nullptr, 0}}) {
+    NoteList t;
+    const Tag n = c.value != nullptr ? t.Add("<note>", "", {{"default-x", c.value}}) : t.Add("<note>");
+    n->note = 1;
+    t.Add("</note>");
+    t.Add("</measure>");
+    t.Walk(n);
+    EXPECT_EQ(t.R().defaultx, c.want) << (c.value != nullptr ? c.value : "none");
+  }
+}
+
+TEST(NotesProp, UnpitchedDisplayLookahead) {
+  NoteList t;
+  const Tag n = t.Note();
+  t.Add("<unpitched>");
+  t.Add("<display-step>", "E");
+  t.Add("<display-octave>", "4");
+  t.Add("</unpitched>");
+  t.Add("<duration>", "2");
+  const Tag end = t.Add("</note>");
+  t.Add("</measure>");
+  EXPECT_EQ(t.Walk(n), end);
+  EXPECT_EQ(t.R().pitchnote, 'e');
+  EXPECT_EQ(t.R().pitchoctave, 4);
+  EXPECT_EQ(t.R().duration, 2);
+}
+
+TEST(NotesProp, UnpitchedWithoutDisplayGoesOnTwoRecordsLater) {
+  // The lookahead steps over two records whatever they are, and the checks
+  // go on with the record it lands on: here the duration.
+  NoteList t;
+  const Tag n = t.Note();
+  t.Add("<unpitched>");
+  t.Add("</unpitched>");
+  t.Add("<duration>", "3");
+  t.Add("<type>", "half");
+  t.Add("</note>");
+  t.Add("</measure>");
+  t.Walk(n);
+  EXPECT_EQ(t.R().pitchnote, 0);
+  EXPECT_EQ(t.R().duration, 3);
+  EXPECT_EQ(t.R().type, "half");
+}
+
+TEST(NotesProp, UnpitchedLookaheadStopsAtTheNotesEnd) {
+  // An unpitched element closed in its start tag has no end record: the
+  // lookahead must not run into the next note.
+  NoteList t;
+  const Tag n = t.Note(1);
+  t.Add("<unpitched>", "", {{"x", "1"}});
+  const Tag end = t.Add("</note>");
+  const Tag next = t.Note(2);
+  t.Add("<step>", "G");
+  t.Add("</note>");
+  t.Add("</measure>");
+  EXPECT_EQ(t.Walk(n), end);
+  t.Walk(next);
+  EXPECT_EQ(t.R(1).pitchnote, 0);
+  EXPECT_EQ(t.R(2).pitchnote, 'g');
+}
+
+TEST(NotesProp, NoteRanges) {
+  NoteList t;
+  Tag notes[6];
+  for (int32_t k = 0; k < 6; ++k) {
+    notes[k] = t.Note(k + 3);
+    t.Add("</note>");
+  }
+  t.Add("</measure>");
+  // Notes 3, 5 and 4 in slot 0, 7 and 6 in slot 1, 8 in slot 2.
+  t.Walk(notes[0], 0);
+  t.Walk(notes[2], 0);
+  t.Walk(notes[1], 0);
+  t.Walk(notes[4], 1);
+  t.Walk(notes[3], 1);
+  t.Walk(notes[5], 2);
+  EXPECT_EQ(t.run->firstnote0[1][1][1], 3);
+  EXPECT_EQ(t.run->lastnote0[1][1][1], 5);
+  EXPECT_EQ(t.run->firstnote1[1][1][1], 6);
+  EXPECT_EQ(t.run->lastnote1[1][1][1], 7);
+  EXPECT_EQ(t.run->firstnote0[1][2][1], 100);  // other staff untouched
+  EXPECT_EQ(t.run->lastnote0[1][1][2], 0);     // other measure untouched
+  EXPECT_EQ(t.R(8, 2).to, 0);                  // slot 2 has its record
+  EXPECT_EQ(t.run->notes.records(), 6u);
+}
+
+// A run of three grace notes whose second has a chord member, then the main
+// note: positions 1, 2, 3 (the member), 4, 0.
+TEST(NotesProp, GraceRunWithChordMember) {
+  NoteList t;
+  const struct {
+    const char* step;
+    int16_t grace;
+    bool chord;
+  } run[] = {{"C", 1, false}, {"E", 2, false}, {"G", 3, true}, {"A", 4, false}, {"B", 0, false}};
+  Tag n[5];
+  for (int k = 0; k < 5; ++k) {
+    n[k] = t.Note(k + 1);
+    n[k]->grace = run[k].grace;
+    if (run[k].chord) n[k]->chord = 'c';
+    if (run[k].grace > 0) t.Add("<grace/>");
+    if (run[k].chord) t.Add("<chord/>");
+    t.Add("<pitch>");
+    t.Add("<step>", run[k].step);
+    t.Add("<octave>", "5");
+    t.Add("</pitch>");
+    t.Add("<type>", "16th");
+    t.Add("</note>");
+  }
+  t.Add("</measure>");
+  for (Tag m : n) t.Walk(m);
+
+  const int16_t want[] = {1, 2, -1, 4, 0};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(t.R(k + 1).grace, want[k]) << "note " << k + 1;
+    EXPECT_EQ(t.R(k + 1).pitchnote, LowerCh(run[k].step[0])) << "note " << k + 1;
+    EXPECT_EQ(t.R(k + 1).type, "16th") << "note " << k + 1;
+  }
+  // Only the first gets the run token.
+  EXPECT_EQ(t.R(1).pmxgrace[0], 'G');
+  for (int k = 2; k <= 5; ++k) EXPECT_EQ(t.R(k).pmxgrace, "") << "note " << k;
+  EXPECT_EQ(t.R(3).chord, 'z');
+}
+
+TEST(NotesProp, CursorAtTheEndOfTheList) {
+  // No "</note>" before the end of the list: the walk stops on the last
+  // record, having read everything before it.
+  NoteList t;
+  const Tag n = t.Note();
+  t.Add("<step>", "D");
+  const Tag last = t.Add("<octave>", "3");
+  EXPECT_EQ(t.Walk(n), last);
+  EXPECT_EQ(t.R().pitchnote, 'd');
+  EXPECT_EQ(t.R().pitchoctave, 0);  // the last record is never handled
+
+  // A "<note>" record that is itself the last: set-up only.
+  NoteList u;
+  const Tag alone = u.Note();
+  alone->to = 4;
+  EXPECT_EQ(u.Walk(alone), alone);
+  EXPECT_EQ(u.R().to, 4);
+  EXPECT_EQ(u.run->lastnote0[1][1][1], 1);
+
+  // An unpitched lookahead that meets the end of the list stays on it.
+  NoteList v;
+  const Tag un = v.Note();
+  v.Add("<unpitched>");
+  const Tag tail = v.Add("<display-step>", "F");
+  EXPECT_EQ(v.Walk(un), tail);
+  EXPECT_EQ(v.R().pitchnote, 'f');
+}
+
+TEST(NotesProp, LyricsWithOptionL) {
+  for (const bool optionL : {false, true}) {
+    NoteList t;
+    if (optionL) Incl(t.run->outputset, kOptionL);
+    const Tag n = t.Note();
+    t.Add("<lyric>", "", {{"number", "1"}});
+    t.Add("<syllabic>", "single");
+    t.Add("<text>", "la");
+    t.Add("</lyric>");
+    t.Add("<staccato>");
+    const Tag end = t.Add("</note>");
+    t.Add("</measure>");
+    EXPECT_EQ(t.Walk(n), end);
+    EXPECT_EQ(t.run->verses[0][1], optionL ? "la " : "");
+    EXPECT_EQ(t.run->nstr[0], optionL ? 1 : 0);
+    EXPECT_EQ(t.R().staccato, " o. ");  // the walk goes on after the lyric
+  }
+}
+
+TEST(NotesProp, NotesBeyondTheStoreAreRefused) {
+  struct Case {
+    int32_t part, staff, measure, note;
+    const char* limit;
+  };
+  for (const Case& c : {Case{1, 1, 1, 64, "limit 63"}, Case{1, 1, 400, 1, "limit 399"},
+                        Case{1, 3, 1, 1, "limit 2"}, Case{3, 1, 1, 1, "no such staff"}}) {
+    NoteList t;
+    t.run->nostaves = 3;
+    t.run->psmap[1] = {1, 2};
+    t.run->psmap[2] = {2, 1};
+    Tag n = t.Note(c.note);
+    t.Add("</note>");
+    t.Add("</measure>");
+    int32_t note = c.note;
+    try {
+      NotesProp(*t.run, c.part, c.staff, 0, c.measure, note, n);
+      ADD_FAILURE() << "not refused: " << c.limit;
+    } catch (const CapacityError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.limit), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+      EXPECT_EQ(e.status(), kExitCapacity);
+    }
+    EXPECT_EQ(t.run->notes.records(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace fermino
