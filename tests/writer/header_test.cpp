@@ -356,5 +356,98 @@ TEST(Header, RefusesBeyondTheStaffCapacityBeforeWriting) {
   }
 }
 
+
+// ---- whole conversions: the header at the start of the output file -------
+
+namespace golden {
+
+using testing::Fixture;
+using testing::ReadFile;
+using testing::RunFermino;
+
+const char* const kPreamble =
+    "---\r\n"
+    "%\\input musixlyr\r\n"
+    "%\\special{papersize=297mm,420mm}%\r\n"
+    "---\r\n"
+    "%|\r\n"
+    "%<?xmlversion=\"1.0\"encoding=\"UTF-8\"standalone=\"no\"?>\r\n"
+    "%<!DOCTYPEscore-partwisePUBLIC\"-//Recordare//DTDMusicXML3.1Partwise//EN\""
+    "\"http://www.musicxml.org/dtds/partwise.dtd\">\r\n";
+
+const char* const kEnd =
+    "Abepl\r\n"
+    "\\\\input musixper\\\r\n";
+
+const char* const kPageSize = "%%w277m\r\n%%h390m\r\n";
+
+// The comment block of the staff, meter and page lines, blanks collapsed.
+std::string SetupLines(const std::string& staffLine, const std::string& meterLine) {
+  return "%\r\n%\r\n% nv, -noinst, nostaves per instrument\r\n" + staffLine +
+         "\r\n% mtrnuml,mtrdenl,mtrnmp,mtrdnp,xmtrnum0,isig\r\n" + meterLine +
+         "\r\n%\r\n% npages,nsyst,musicsize,fracindent \r\n 0 5 16 0.07\r\n";
+}
+
+struct Case {
+  const char* fixture;
+  std::string header;  // from the start of the file to the page-size lines
+};
+
+TEST(HeaderGolden, WholeHeaderAfterTheFinalCopy) {
+  const Case cases[] = {
+      {"one_part.xml",
+       std::string(kPreamble) +
+           "%Air amp; Dance\r\n%% work number : Op. 7\r\n%Anna Magdalena\r\n%\r\n%\r\n"
+           "%Part P1 : Flute\r\n" +
+           SetupLines(" 1 -1 1", " 3 4 3 4 0 2") +
+           "Flute\r\nt\r\n./\r\nTt\r\nAir amp; Dance\r\nTc\r\nAnna Magdalena\r\n" + kEnd + kPageSize},
+      {"piano_two_voices.xml",
+       std::string(kPreamble) +
+           "%Sonatina\r\n%M. Clementi\r\n%\r\n%\r\n%Part P1 : Acoustic Grand Piano\r\n" +
+           SetupLines(" 2 -1 2", " 4 4 0 6 0 -1") +
+           "Piano\r\nbt\r\n./\r\nTt\r\nSonatina\r\nTc\r\nM. Clementi\r\n" + kEnd + kPageSize},
+      {"upbeat.xml",
+       std::string(kPreamble) +
+           "%Barcaroleinsix\r\n%\r\n%Traditional\r\n%\r\n%\r\n%Part P1 : Voice\r\n" +
+           SetupLines(" 1 -1 1", " 6 8 6 8 1 0") +
+           "Voice\r\nt\r\n./\r\nTt\r\nBarcaroleinsix\r\nTc\r\n\r\n" + kEnd + kPageSize},
+      {"percussion.xml",
+       std::string(kPreamble) +
+           "%Groove\r\n%\r\n%\r\n%\r\n%Part P1 : Piano\r\n%Part P2 : Drum Set\r\n" +
+           SetupLines(" 3 -2 1 2", " 4 4 4 4 0 0") +
+           "Drum Set\r\nPiano\r\ntbt\r\n./\r\nTt\r\nGroove\r\nTc\r\n\r\n" + kEnd +
+           "\\\\setclefsymbol{1}\\drumclef\\\r\n\\\\setlines{1}{1}\\\r\n" + kPageSize},
+      {"two_parts_keys.xml",
+       std::string(kPreamble) +
+           "%Duo\r\n%\r\n%\r\n% Rights : (c) Anon\r\n%\r\n%Part P1 : Violin\r\n%Part P2 : Viola\r\n" +
+           SetupLines(" 2 -2 1 1", " 2 2 2 2 0.5 0") +
+           "Viola\r\nViolin\r\nat\r\n./\r\nTt\r\nDuo\r\nTc\r\n\r\n" + kEnd + kPageSize},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    const std::string out = dir.File("score.pmx");
+    const auto o = RunFermino(Fixture(std::string("writer/") + c.fixture) + " " + out);
+    ASSERT_EQ(o.status, 0) << c.fixture << "\n" << o.console;
+    const std::string pmx = ReadFile(out);
+    EXPECT_EQ(pmx.substr(0, c.header.size()), c.header) << c.fixture;
+    EXPECT_FALSE(testing::Exists(out + "prep")) << c.fixture;
+  }
+}
+
+TEST(HeaderGolden, ConsoleLinesOfThePianoHeader) {
+  ScratchDir dir;
+  const auto o = RunFermino(Fixture("writer/piano_two_voices.xml") + " " + dir.File("score.pmx"));
+  ASSERT_EQ(o.status, 0) << o.console;
+  const std::string clefs =
+      "\npickup-real : 0"
+      "\ncontrol data :  i, part, staff, sign, line, clef special clef     1    1    2"
+      "\n clefsign, clefline, otherclef, pmxsymbol : F    4bF    4b|"
+      "\ncontrol data :  i, part, staff, sign, line, clef special clef     0    1    1"
+      "\n clefsign, clefline, otherclef, pmxsymbol : G    2tG    2t|"
+      "\n nach ControlData\n8:ControlData done!";
+  EXPECT_NE(o.console.find(clefs), std::string::npos) << o.console;
+}
+
+}  // namespace golden
 }  // namespace
 }  // namespace fermino
