@@ -1,0 +1,111 @@
+// The edits of the tag list: invisible notes, and every slur or tie record on
+// request.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reader/tag_edits.h"
+#include "support/harness.h"
+#include "support/tag_fixtures.h"
+
+namespace fermino {
+namespace {
+
+using testing::Lines;
+using testing::MusicXMLRun;
+
+const char* const kDecl = "<?xml version=\"1.0\"?>";
+const char* const kDoctype = "<!DOCTYPE score-partwise>";
+
+// Tag and note number of every record, as "tag:note".
+std::vector<std::string> Listing(const MusicXMLRun& x) {
+  std::vector<std::string> r;
+  for (Tag n : x.records()) r.push_back(std::string(n->tag.view()) + ":" + std::to_string(n->note));
+  return r;
+}
+
+TEST(DelTag, RemovesInvisibleNotesWithTheirChildren) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> body;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"the middle of three notes",
+       {"<measure>", "<note>", "<step>C</step>", "</note>", "<note print-object=\"no\">", "<step>D</step>",
+        "<notations>", "<slur type=\"start\"/>", "</notations>", "</note>", "<note>", "<step>E</step>", "</note>",
+        "</measure>"},
+       {"<score-partwise>:0", "<measure>:0", "<note>:1", "<step>:1", "</note>:0", "<note>:3", "<step>:3",
+        "</note>:0", "</measure>:0", "</score-partwise>:0"}},
+      {"two in a row",
+       {"<measure>", "<note print-object=\"no\">", "<rest/>", "</note>", "<note print-object=\"no\">", "<rest/>",
+        "</note>", "<note>", "</note>", "</measure>"},
+       {"<score-partwise>:0", "<measure>:0", "<note>:3", "</note>:0", "</measure>:0", "</score-partwise>:0"}},
+      {"other values stay",
+       {"<note print-object=\"No\">", "</note>", "<note print-object=\"yes\">", "</note>",
+        "<rest print-object=\"no\"/>"},
+       {"<score-partwise>:0", "<note>:1", "</note>:0", "<note>:2", "</note>:0", "<rest>:0", "</score-partwise>:0"}},
+      {"an invisible note on one line: only its record",
+       {"<note print-object=\"no\"><rest/></note>", "<note>", "<step>C</step>", "</note>"},
+       {"<score-partwise>:0", "<note>:1", "<step>:1", "</note>:0", "</score-partwise>:0"}},
+  };
+  for (const auto& c : cases) {
+    std::string body;
+    for (const auto& l : c.body) body += l + "\n";
+    MusicXMLRun x(Lines({kDecl, kDoctype, "<score-partwise>"}) + body + "</score-partwise>\n");
+    DelTag(*x.run);
+    EXPECT_EQ(Listing(x), c.want) << c.what;
+  }
+
+  // A cut-off file: the invisible note has no end record at all.
+  MusicXMLRun cut(Lines({kDecl, kDoctype, "<a>", "<note print-object=\"no\">", "<step>C</step>", "<b>"}));
+  DelTag(*cut.run);
+  EXPECT_EQ(cut.tags(), (std::vector<std::string>{"<a>", "<step>", "<b>"}));
+}
+
+TEST(DeleteTS, UnlinksEveryRecordButTheLastAndCounts) {
+  MusicXMLRun x(Lines({kDecl, kDoctype, "<slur number=\"1\"/>", "<slur number=\"1\"/>", "<a>", "<slur/>",
+                       "<slur type=\"stop\"/>", "<slur type=\"stop\"/>", "<b>", "<slur number=\"3\"/>"}));
+  DeleteTS(*x.run, "<slur>");
+  EXPECT_EQ(x.tags(), (std::vector<std::string>{"<a>", "<slur/>", "<b>", "<slur>"}));
+  EXPECT_EQ(x.run->q.first->tag.view(), "<a>");
+  EXPECT_EQ(x.run->q.last->tag.view(), "<slur>");
+  EXPECT_EQ(x.console.text().substr(x.console.text().rfind('\n')),
+            "\n********************************    4<slur>deleted");
+
+  // Nothing to remove: the count 0.
+  DeleteTS(*x.run, "<tied>");
+  EXPECT_EQ(x.console.text().substr(x.console.text().rfind('\n')),
+            "\n********************************    0<tied>deleted");
+}
+
+TEST(DeleteTag, FirstMiddleLastAndStranger) {
+  MusicXMLRun x(Lines({kDecl, kDoctype, "<a>", "<b>", "<c>", "<d>"}));
+  MusicXMLRun other(Lines({kDecl, kDoctype, "<a>"}));
+  const auto r = x.records();
+  DeleteTag(*x.run, other.run->q.first);
+  DeleteTag(*x.run, r[0]);
+  DeleteTag(*x.run, r[3]);
+  EXPECT_EQ(x.run->q.first, r[1]);
+  EXPECT_EQ(x.run->q.last, r[2]);
+  EXPECT_EQ(r[2]->next, nullptr);
+  DeleteTag(*x.run, r[1]);
+  EXPECT_EQ(x.tags(), (std::vector<std::string>{"<c>"}));
+  // An unlinked record still leads into the list.
+  EXPECT_EQ(r[1]->next, r[2]);
+}
+
+TEST(DeleteTS, OptionsSAndTInAConversion) {
+  testing::ScratchDir dir;
+  const auto o =
+      testing::RunFermino(testing::Fixture("reader/tied_slurred.xml") + " " + dir.File("out.pmx") + " ts");
+  const auto slur = o.console.find("\n********************************    2<slur>deleted\n");
+  const auto tied = o.console.find("\n********************************    2<tied>deleted\n");
+  EXPECT_NE(slur, std::string::npos) << o.console;
+  EXPECT_NE(tied, std::string::npos) << o.console;
+  EXPECT_LT(slur, tied);
+  EXPECT_LT(tied, o.console.find("\nmaxpart"));
+}
+
+}  // namespace
+}  // namespace fermino
