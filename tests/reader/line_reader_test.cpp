@@ -57,18 +57,30 @@ Split SplitTag(const std::string& rec) {
   AnalyzeTag2(rec, tag, endtag, between, table, novalues);
   Split s{tag.str(), endtag.str(), between.str(), {}};
   for (int32_t i = 0; i < novalues; ++i) s.pairs.emplace_back(table.names[i].str(), table.values[i].str());
-  for (int32_t i = novalues; i < 10; ++i) {
-    if (i == novalues) continue;  // the entry that met the end may hold a part
+  // Beyond the entry that met the end (it may hold a part) all is empty.
+  for (int32_t i = novalues + 1; i < 10; ++i) {
     EXPECT_TRUE(table.names[i].empty() && table.values[i].empty()) << rec << " entry " << i;
   }
   return s;
 }
 
+struct SplitCase {
+  std::string rec;
+  Split want;
+};
+
+void ExpectSplits(const std::vector<SplitCase>& cases) {
+  for (const auto& c : cases) {
+    const Split s = SplitTag(c.rec);
+    EXPECT_EQ(s.tag, c.want.tag) << c.rec;
+    EXPECT_EQ(s.endtag, c.want.endtag) << c.rec;
+    EXPECT_EQ(s.between, c.want.between) << c.rec;
+    EXPECT_EQ(s.pairs, c.want.pairs) << c.rec;
+  }
+}
+
 TEST(TagSplitter, RulesEveryComparisonReliesOn) {
-  struct Case {
-    std::string rec;
-    Split want;
-  } cases[] = {
+  ExpectSplits({
       {"<note>", {"<note>", "</note>", "", {}}},
       {"</note>", {"</note>", "<//note>", "", {}}},
       {"<step>C</step>", {"<step>", "</step>", "C", {}}},
@@ -82,14 +94,7 @@ TEST(TagSplitter, RulesEveryComparisonReliesOn) {
       {R"(<words font-family="Times New Roman">a tempo  primo</words>)",
        {"<words>", "</words>", "a tempo  primo", {{"font-family", "TimesNewRoman"}}}},
       {"<f/>", {"<f/>", "</f/>", "", {}}},
-  };
-  for (const auto& c : cases) {
-    const Split s = SplitTag(c.rec);
-    EXPECT_EQ(s.tag, c.want.tag) << c.rec;
-    EXPECT_EQ(s.endtag, c.want.endtag) << c.rec;
-    EXPECT_EQ(s.between, c.want.between) << c.rec;
-    EXPECT_EQ(s.pairs, c.want.pairs) << c.rec;
-  }
+  });
 }
 
 TEST(TagSplitter, FurtherRulesAndCapacities) {
@@ -100,10 +105,7 @@ TEST(TagSplitter, FurtherRulesAndCapacities) {
     ten += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
     if (i < 9) nine.emplace_back("a" + std::to_string(i), std::to_string(i));
   }
-  struct Case {
-    std::string rec;
-    Split want;
-  } cases[] = {
+  ExpectSplits({
       // Only the first tag is analysed; later tags before the end tag are text.
       {"<a>x<b>y</b></a><c>", {"<a>", "</a>", "x<b>y</b>", {}}},
       // The end tag on the line is searched only after the start tag.
@@ -129,14 +131,7 @@ TEST(TagSplitter, FurtherRulesAndCapacities) {
       // Names and values are cut to 31 characters.
       {"<x " + name40 + "=\"" + value40 + "\">",
        {"<x>", "</x>", "", {{name40.substr(0, 31), value40.substr(0, 31)}}}},
-  };
-  for (const auto& c : cases) {
-    const Split s = SplitTag(c.rec);
-    EXPECT_EQ(s.tag, c.want.tag) << c.rec;
-    EXPECT_EQ(s.endtag, c.want.endtag) << c.rec;
-    EXPECT_EQ(s.between, c.want.between) << c.rec;
-    EXPECT_EQ(s.pairs, c.want.pairs) << c.rec;
-  }
+  });
 
   // A first word is cut to 253 characters, so tag and end tag keep their ">".
   const std::string word = "<" + std::string(260, 'w');
