@@ -96,8 +96,8 @@ TEST(DirectionProp, EveryKindOfChild) {
       {"<direction placement=\"above\">", {"<words></words>"}, 'w', 'h', "", "", 0},
       // Dynamics and wedges are below, metronomes above, whatever the
       // direction's placement.
-      {"<direction placement=\"above\">", {"<dynamics default-x=\"-12.5\">", "<mf/>", "</dynamics>"},
-       'd', 'l', "<mf/>", " Dmf ", -12},
+      {"<direction placement=\"above\">",
+       {"<dynamics default-x=\"-12.5\">", "<mf/>", "</dynamics>"}, 'd', 'l', "<mf/>", " Dmf ", -12},
       {"<direction>", {"<dynamics>", "<sfz/>", "</dynamics>"}, 'd', 'l', "<sfz/>", "", 0},
       {"<direction placement=\"above\">", {"<wedge type=\"crescendo\" default-y=\"-70\"/>"}, 'h',
        'l', "crescendo", " D<", 0},
