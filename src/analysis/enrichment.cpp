@@ -13,8 +13,8 @@ namespace fermino {
 
 namespace {
 
-constexpr int32_t kRangeParts = 30;     // part index of the note-range tables
-constexpr int32_t kRangeStaves = 3;     // staff index 0..2
+constexpr int32_t kRangeParts = 30;  // part index of the note-range tables
+constexpr int32_t kRangeStaves = 3;  // staff index 0..2
 constexpr int32_t kRangeMeasures = 500;
 
 void EnrichNote(Run& run, Tag n) {

@@ -63,7 +63,8 @@ void progress(Run& run, FIFO q) {
     } else if (n->tag == notetag) {
       TimeNote(run, n, cursor);
     } else if (n->tag == eomeasuretag) {
-      if (cursor.ps >= 0 && cursor.ps == run.nostaves - 1) run.measures[run.measure].lastto = run.lastto;
+      if (cursor.ps >= 0 && cursor.ps == run.nostaves - 1)
+        run.measures[run.measure].lastto = run.lastto;
     }
   });
   // The meter of every measure, read from its filled length in the

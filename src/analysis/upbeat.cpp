@@ -43,8 +43,8 @@ void Pickup(Run& run, FIFO q, int32_t& duration) {
         run.voice = n->voice;
         chord = n->chord;
         if (run.staff < 0 || run.staff >= kSumStaves || run.voice < 0 || run.voice >= kSumVoices) {
-          Refuse("a note of the first measure on staff " + std::to_string(run.staff) +
-                 ", voice " + std::to_string(run.voice));
+          Refuse("a note of the first measure on staff " + std::to_string(run.staff) + ", voice " +
+                 std::to_string(run.voice));
         }
       } else if (n->tag == eonotetag) {
         isnote = false;

@@ -1,0 +1,136 @@
+// Time positions of the notes, voice times, measure lengths and the meters
+// read from them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/run_passes.h"
+
+namespace fermino {
+namespace {
+
+using testing::AnalysedScore;
+using testing::AnalysisFixture;
+using testing::Score;
+using testing::Upto;
+
+struct Span {
+  int16_t from, to, time;
+};
+
+std::vector<Span> Spans(const AnalysedScore& s, int32_t measure) {
+  std::vector<Span> r;
+  for (Tag n : s.records()) {
+    if (n->tag == "<note>" && n->measure == measure) r.push_back({n->from, n->to, n->time});
+  }
+  return r;
+}
+
+void ExpectSpans(const AnalysedScore& s, int32_t measure, const std::vector<Span>& want) {
+  const std::vector<Span> got = Spans(s, measure);
+  ASSERT_EQ(got.size(), want.size()) << "measure " << measure;
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].from, want[i].from) << "measure " << measure << " note " << i + 1;
+    EXPECT_EQ(got[i].to, want[i].to) << "measure " << measure << " note " << i + 1;
+    EXPECT_EQ(got[i].time, want[i].time) << "measure " << measure << " note " << i + 1;
+  }
+}
+
+void ExpectMeter(const fermino::Run& run, int32_t measure, int16_t beats, int16_t beattype) {
+  EXPECT_EQ(run.measures[measure].beats, beats) << "measure " << measure;
+  EXPECT_EQ(run.measures[measure].beattype, beattype) << "measure " << measure;
+}
+
+TEST(Progress, ChordsGraceNotesAndForwards) {
+  AnalysedScore s(AnalysisFixture("one_part.xml"), Upto::kTime);
+  // Chord members share the span of the note before them, with the running
+  // time as their time; a grace note keeps zeros.
+  ExpectSpans(s, 1, {{1, 1, 1}, {2, 2, 2}, {2, 2, 2}, {2, 2, 2}, {0, 0, 0}, {3, 3, 3}});
+  // A forward of 2 between two quarters.
+  ExpectSpans(s, 2, {{1, 1, 1}, {2, 3, 3}, {4, 4, 4}, {0, 0, 0}, {0, 0, 0}});
+  ExpectSpans(s, 3, {{0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
+  const fermino::Run& run = *s.run;
+  EXPECT_EQ(run.measures[2].lastto, 4);
+  EXPECT_EQ(run.measures[2].voicetime[0][0], 4);
+  ExpectMeter(run, 1, 3, 4);
+  ExpectMeter(run, 2, 4, 4);  // the length, not the written meter
+  ExpectMeter(run, 3, 3, 4);
+}
+
+TEST(Progress, TwoStavesTwoVoicesAndBackups) {
+  AnalysedScore s(AnalysisFixture("piano.xml"), Upto::kTime);
+  const fermino::Run& run = *s.run;
+  ExpectSpans(s, 1, {{1, 2, 2}, {3, 4, 4}, {5, 6, 6}, {7, 8, 8}, {1, 4, 4}, {5, 8, 8}});
+  ExpectSpans(s, 2, {{1, 4, 4}, {5, 8, 8}, {1, 2, 2}, {3, 4, 4}, {5, 6, 6}, {7, 8, 8}, {1, 8, 8}});
+  EXPECT_EQ(run.measures[1].voicetime[0][0], 8);
+  EXPECT_EQ(run.measures[1].voicetime[1][0], 8);  // voice 5 is slot 0 of the bass staff
+  EXPECT_EQ(run.measures[2].voicetime[0][1], 8);  // voice 2, slot 1
+  EXPECT_EQ(run.measures[1].lastto, 8);
+  EXPECT_EQ(run.measures[2].lastto, 8);
+  ExpectMeter(run, 1, 4, 4);
+  // Measure 3 ends on the upper staff: its length stays 0.
+  EXPECT_EQ(run.measures[3].lastto, 0);
+  ExpectMeter(run, 3, 0, 4);
+}
+
+TEST(Progress, MetersUseTheDivisionsOfTheLastPart) {
+  AnalysedScore upbeat(AnalysisFixture("upbeat.xml"), Upto::kTime);
+  ExpectMeter(*upbeat.run, 1, 1, 4);  // the upbeat quarter
+  ExpectMeter(*upbeat.run, 2, 4, 4);
+  // Part 1 counts 2 divisions a quarter, part 2 (the bottom staff) 4.
+  AnalysedScore duo(AnalysisFixture("two_keys.xml"), Upto::kTime);
+  EXPECT_EQ(duo.run->measures[1].lastto, 2);
+  ExpectMeter(*duo.run, 1, 1, 8);
+  ExpectMeter(*duo.run, 2, 3, 4);  // a full 6/8 measure reads as 3/4
+}
+
+// Parts of one measure each holding a rest of the given durations, in
+// divisions d.
+std::string Parts(int d, std::initializer_list<std::vector<int>> parts) {
+  std::vector<std::string> lines = {"  <part-list>", "  </part-list>"};
+  for (const std::vector<int>& measures : parts) {
+    lines.push_back("  <part id=\"P1\">");
+    bool first = true;
+    for (int length : measures) {
+      lines.push_back("    <measure>");
+      if (first) {
+        lines.insert(
+            lines.end(),
+            {"      <attributes>", "        <divisions>" + std::to_string(d) + "</divisions>",
+             "        <time>", "          <beats>4</beats>", "          <beat-type>4</beat-type>",
+             "        </time>", "      </attributes>"});
+        first = false;
+      }
+      lines.insert(lines.end(), {"      <note>", "        <rest/>",
+                                 "        <duration>" + std::to_string(length) + "</duration>",
+                                 "      </note>", "    </measure>"});
+    }
+    lines.push_back("  </part>");
+  }
+  std::string body;
+  for (const std::string& l : lines) body += l + "\n";
+  body.pop_back();
+  return Score({body});
+}
+
+TEST(Progress, MetersFromLengths) {
+  struct Case {
+    int divisions, length;
+    int16_t beats, beattype;
+  };
+  const Case cases[] = {{2, 6, 3, 4}, {2, 5, 5, 8}, {4, 7, 7, 16}, {1, 1, 1, 4}, {4, 3, 3, 16}};
+  for (const Case& c : cases) {
+    AnalysedScore s(Parts(c.divisions, {{c.length}}), Upto::kTime);
+    ExpectMeter(*s.run, 1, c.beats, c.beattype);
+  }
+  // Measure 2 exists only in part 1, whose staff is not the bottom one.
+  AnalysedScore s(Parts(1, {{4, 3}, {2}}), Upto::kTime);
+  EXPECT_EQ(s.run->measures[1].lastto, 2);
+  ExpectMeter(*s.run, 1, 2, 4);
+  EXPECT_EQ(s.run->measures[2].lastto, 0);
+  ExpectMeter(*s.run, 2, 0, 4);
+}
+
+}  // namespace
+}  // namespace fermino

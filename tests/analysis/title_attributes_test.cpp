@@ -1,0 +1,210 @@
+// Title data of the part list and the first attributes of each part.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/run_passes.h"
+#include "support/tag_records.h"
+
+namespace fermino {
+namespace {
+
+using testing::AnalysedScore;
+using testing::AnalysisFixture;
+using testing::Refusal;
+using testing::Score;
+using testing::TagRecords;
+using testing::Upto;
+
+TEST(ControlProp, TitleDataOfAnExportedScore) {
+  AnalysedScore s(AnalysisFixture("one_part.xml"), Upto::kTitle);
+  const ControlDesc& c = s.run->pmxcontrol;
+  EXPECT_EQ(c.worknumber, "Op. 7");
+  // Only the ampersand of the entity goes; nothing is decoded.
+  EXPECT_EQ(c.title, "Sonata amp; FugueNo1");
+  EXPECT_EQ(c.composer, "A. Composer");
+  EXPECT_EQ(c.lyricist, "");  // the reader keeps only the first line of the identification
+  EXPECT_EQ(c.id[1], "P1");
+  EXPECT_EQ(c.instrument[1], "Flute1");
+}
+
+TEST(ControlProp, TitleDataRecordByRecord) {
+  TagRecords t;
+  t.Add("<work-title>", "First_Title");
+  t.Add("<movement-title>", "Second_Title");  // later and unfiltered
+  t.Add("<creator>", "Someone", {{"type", "arranger"}});
+  t.Add("<creator>", "The Poet", {{"type", "lyricist"}});
+  t.Add("<rights>", "(c) 2001");
+  t.Add("<software>", "Writer 1");
+  t.Add("<encoding-date>", "2020-01-02");
+  t.Add("<software>", "Engine 2");
+  t.Add("<score-part>", "", {{"id", "P5"}});
+  t.Add("<score-part>", "", {{"id", "P1"}});
+  t.Add("<score-part>", "", {{"id", "P3"}});
+  t.Add("<instrument-name>", "Snare Drum");
+  t.Add("<instrument-name>", "Cym&bal");  // replaces the name whole
+  t.Add("<score-part>");                  // without id: P3 stays
+  t.Add("</part-list>");
+  t.Add("<work-title>", "After the part list");
+  t.Add("</score-partwise>");
+  ControlProp(*t.run);
+  const ControlDesc& c = t.run->pmxcontrol;
+  EXPECT_EQ(c.title, "Second_Title");
+  EXPECT_EQ(c.composer, "");
+  EXPECT_EQ(c.lyricist, "The Poet");
+  EXPECT_EQ(c.rights, "(c) 2001");
+  EXPECT_EQ(c.software, "Software : Writer 1 Engine 2");
+  // The blank the first software added is gone with the rest of the text.
+  EXPECT_EQ(c.encoding, "encoding date : 2020-01-02  ");
+  EXPECT_EQ(c.id[5], "P5");
+  EXPECT_EQ(c.id[1], "P1");
+  EXPECT_EQ(c.id[3], "P3");
+  EXPECT_EQ(c.instrument[3], "Cymbal");
+  EXPECT_EQ(c.instrument[5], "");
+  EXPECT_EQ(t.run->controlpart, 3);
+}
+
+TEST(ControlProp, RefusesPartIdsBeyondTheTables) {
+  auto refused = [](std::string_view id) -> std::string {
+    TagRecords t;
+    t.Add("<score-part>", "", {{"id", id}});
+    t.Add("</part-list>");
+    t.Add("</score-partwise>");
+    try {
+      ControlProp(*t.run);
+    } catch (const CapacityError& e) {
+      return e.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(refused("Piano"), "score-part id \"Piano\" without a number");
+  EXPECT_EQ(refused("P30"), "score-part id \"P30\" numbered 30 (ids numbered 0..29)");
+  EXPECT_EQ(refused("P-29x"), "");
+  EXPECT_EQ(refused("P0"), "");
+}
+
+TEST(AttributesProp, PianoBlockWithTwoClefs) {
+  AnalysedScore s(AnalysisFixture("piano.xml"), Upto::kStaves);
+  s.console.ClearText();
+  ControlProp(*s.run);
+  const AttributesDesc& a = s.run->attributes[1];
+  EXPECT_EQ(a.divisions, 2);
+  EXPECT_EQ(a.fifths, 0);
+  EXPECT_EQ(a.symbol, 6);
+  EXPECT_EQ(a.beats, 4);
+  EXPECT_EQ(a.beattype, 4);
+  EXPECT_EQ(a.staves, 2);
+  EXPECT_EQ(s.run->staves[1], 2);
+  EXPECT_EQ(a.sign[1], 'G');
+  EXPECT_EQ(a.line[1], 2);
+  EXPECT_EQ(a.sign[2], 'F');
+  EXPECT_EQ(a.line[2], 4);
+  EXPECT_EQ(a.measuredur, 8);
+  EXPECT_TRUE(s.find("<attributes>")->done);
+  EXPECT_EQ(s.console.text(),
+            "\natt. symbol :****************common"
+            "\n------    1    1G|    2"
+            "\n------    1    2F|    4");
+}
+
+TEST(AttributesProp, TwoPartsWithKeysAndATransposition) {
+  AnalysedScore s(AnalysisFixture("two_keys.xml"), Upto::kStaves);
+  s.console.ClearText();
+  ControlProp(*s.run);
+  const fermino::Run& run = *s.run;
+  EXPECT_EQ(run.attributes[1].fifths, 3);
+  EXPECT_EQ(run.attributes[2].fifths, 0);
+  EXPECT_EQ(run.akeys[1], 3);
+  EXPECT_EQ(run.akeys[2], 0);
+  EXPECT_EQ(run.measures[1].keys[1], 3);
+  EXPECT_EQ(run.attributes[1].measuredur, 6);   // 2 x 6 x 4 DIV 8
+  EXPECT_EQ(run.attributes[2].measuredur, 12);  // 4 x 6 x 4 DIV 8
+  EXPECT_EQ(run.attributes[1].staves, 1);       // no <staves>: one staff
+  EXPECT_EQ(run.attributes[1].diatonic, -2);
+  EXPECT_EQ(run.attributes[1].chromatic, -3);
+  EXPECT_EQ(run.attributes[1].symbol, 0);
+  EXPECT_EQ(s.console.text(),
+            "\natt. symbol :****************"
+            "\n------    1    1G|    2"
+            "\n diatonic\n"
+            "\n Transposition : part, fifths, dia, chrom, oct     1    3   -2   -3    0"
+            "\natt. symbol :****************"
+            "\n------    2    1F|    4");
+}
+
+TEST(AttributesProp, ClefsKeepWhatTheyDoNotName) {
+  TagRecords t;
+  const Tag block = t.Add("<attributes>");
+  t.Add("<clef>", "", {{"number", "2"}});
+  t.Add("<line>", "3");
+  t.Add("</clef>");
+  t.Add("<clef>");  // no number: staff 1; no line: the previous clef's
+  t.Add("<sign>", "C");
+  t.Add("</clef>");
+  const Tag end = t.Add("</attributes>");
+  t.Add("</score-partwise>");
+  Tag n = t.run->q.first->next;  // a record that is no attributes block
+  AttributesProp(*t.run, n);
+  EXPECT_EQ(n, t.run->q.first->next);
+  n = block;
+  AttributesProp(*t.run, n);
+  EXPECT_EQ(n, end);
+  const AttributesDesc& a = t.run->attributes[1];
+  EXPECT_EQ(a.sign[2], '\0');
+  EXPECT_EQ(a.line[2], 3);
+  EXPECT_EQ(a.sign[1], 'C');
+  EXPECT_EQ(a.line[1], 3);
+  EXPECT_EQ(a.staves, 1);
+}
+
+// One part whose first attributes block holds the given lines.
+std::string PartWith(std::initializer_list<std::string_view> attributes) {
+  std::string lines;
+  for (std::string_view l : attributes) lines += "        " + std::string(l) + "\n";
+  lines.pop_back();
+  return Score({"  <part-list>", "  </part-list>", "  <part id=\"P1\">",
+                "    <measure number=\"1\">", "      <attributes>", lines, "      </attributes>",
+                "      <note>", "        <rest/>", "      </note>", "    </measure>", "  </part>"});
+}
+
+TEST(ControlProp, RefusesFirstAttributesBeyondTheDataModel) {
+  struct Case {
+    std::string xml, refusal;
+  };
+  const Case cases[] = {
+      {PartWith({"<divisions>8191</divisions>", "<time>", "<beats>1</beats>",
+                 "<beat-type>4</beat-type>", "</time>"}),
+       ""},
+      {PartWith({"<time>", "<beats>4</beats>", "<beat-type>4</beat-type>", "</time>"}),
+       "part 1: first attributes without <divisions>"},
+      {PartWith({"<divisions>8192</divisions>", "<time>", "<beats>1</beats>",
+                 "<beat-type>4</beat-type>", "</time>"}),
+       "part 1: divisions 8192 (divisions 1..8191)"},
+      {PartWith({"<divisions>1</divisions>", "<time>", "<beats>4</beats>", "</time>"}),
+       "part 1: first attributes without <beat-type>"},
+      {PartWith({"<divisions>2048</divisions>", "<time>", "<beats>4</beats>",
+                 "<beat-type>4</beat-type>", "</time>"}),
+       "part 1: divisions x beats x 4 = 32768 (limit 32767)"},
+      {PartWith({"<divisions>1</divisions>", "<time>", "<beats>4</beats>",
+                 "<beat-type>4</beat-type>", "</time>", "<clef number=\"4\">", "<sign>G</sign>",
+                 "</clef>"}),
+       "clef number 4 (clef numbers up to 3)"},
+      {Score({"  <part-list>", "  </part-list>", "  <part id=\"P1\">", "    <measure number=\"1\">",
+              "      <note>", "      </note>", "    </measure>", "  </part>"}),
+       "part 1 has no attributes"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Refusal(c.xml, Upto::kTitle), c.refusal);
+
+  // A part without attributes between two that have them.
+  const std::string first = PartWith({"<divisions>1</divisions>", "<time>", "<beats>4</beats>",
+                                      "<beat-type>4</beat-type>", "</time>"});
+  const std::string body = first.substr(first.find("  <part "),
+                                        first.rfind("</score-partwise>") - first.find("  <part "));
+  const std::string bare =
+      "  <part id=\"P2\">\n    <measure number=\"1\">\n    </measure>\n  </part>\n";
+  const std::string three = Score({"  <part-list>", "  </part-list>", body, bare, body});
+  EXPECT_EQ(Refusal(three, Upto::kTitle), "part 2 has no attributes");
+}
+
+}  // namespace
+}  // namespace fermino

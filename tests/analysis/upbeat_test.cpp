@@ -1,0 +1,108 @@
+// The upbeat: the first measure of part 1 measured on one voice.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/run_passes.h"
+
+namespace fermino {
+namespace {
+
+using testing::AnalysedScore;
+using testing::AnalysisFixture;
+using testing::Score;
+using testing::Upto;
+
+// A first measure in divisions 1 and the given meter; items are notes
+// "d/v/s" (duration, voice, staff; "c" in front for a chord member) or
+// backups "b:d".
+std::string FirstMeasure(int beats, int beattype, std::initializer_list<std::string> items) {
+  std::string body;
+  for (const std::string& item : items) {
+    if (item.starts_with("b:")) {
+      body +=
+          "      <backup>\n        <duration>" + item.substr(2) + "</duration>\n      </backup>\n";
+      continue;
+    }
+    const bool chord = item.starts_with("c");
+    const std::string spec = chord ? item.substr(1) : item;
+    const size_t a = spec.find('/'), b = spec.rfind('/');
+    body += "      <note>\n";
+    if (chord) body += "        <chord/>\n";
+    body +=
+        "        <pitch>\n          <step>C</step>\n          <octave>4</octave>\n        "
+        "</pitch>\n";
+    body += "        <duration>" + spec.substr(0, a) + "</duration>\n";
+    body += "        <voice>" + spec.substr(a + 1, b - a - 1) + "</voice>\n";
+    body += "        <staff>" + spec.substr(b + 1) + "</staff>\n      </note>\n";
+  }
+  if (!body.empty()) body.pop_back();
+  return Score({"  <part-list>",
+                "  </part-list>",
+                "  <part id=\"P1\">",
+                "    <measure number=\"1\">",
+                "      <attributes>",
+                "        <divisions>1</divisions>",
+                "        <staves>2</staves>",
+                "        <time>",
+                "          <beats>" + std::to_string(beats) + "</beats>",
+                "          <beat-type>" + std::to_string(beattype) + "</beat-type>",
+                "        </time>",
+                "      </attributes>",
+                body,
+                "    </measure>",
+                "    <measure number=\"2\">",
+                "      <note>",
+                "        <rest/>",
+                "        <duration>7</duration>",
+                "      </note>",
+                "    </measure>",
+                "  </part>"});
+}
+
+int32_t Upbeat(const std::string& xml) {
+  AnalysedScore s(xml, Upto::kPickup);
+  return s.run->attributes[1].pickup;
+}
+
+TEST(Pickup, ConsoleLinesOfAOneQuarterUpbeat) {
+  AnalysedScore s(FirstMeasure(4, 4, {"1/1/1"}), Upto::kVoices);
+  s.console.ClearText();
+  Pickup(*s.run, s.run->q, s.run->attributes[1].pickup);
+  EXPECT_EQ(s.run->attributes[1].pickup, 1);
+  EXPECT_EQ(s.console.text(),
+            "\n PROCEDURE Pickup : "
+            "\nDuration of 1st measure :     1"
+            "\nbeats, beattype and divisions :     4    4    1"
+            "\nPickup :     1    4");
+}
+
+TEST(Pickup, TheVoiceOfTheLastNoteDecides) {
+  struct Case {
+    const char* what;
+    std::string xml;
+    int32_t upbeat;
+  };
+  const Case cases[] = {
+      {"four quarters fill 4/4", FirstMeasure(4, 4, {"1/1/1", "1/1/1", "1/1/1", "1/1/1"}), 0},
+      {"voice 2 fills it too",
+       FirstMeasure(4, 4, {"1/1/1", "1/1/1", "1/1/1", "1/1/1", "b:4", "2/2/1", "2/2/1"}), 0},
+      {"voice 2 holds one half",
+       FirstMeasure(4, 4, {"1/1/1", "1/1/1", "1/1/1", "1/1/1", "b:4", "2/2/1"}), 2},
+      {"a chord counts once", FirstMeasure(3, 4, {"1/1/1", "c1/1/1", "c1/1/1", "1/1/1"}), 2},
+      {"a longer measure is an upbeat too", FirstMeasure(2, 4, {"2/1/1", "1/1/1"}), 3},
+      {"staff 2 with a high voice number", FirstMeasure(4, 4, {"4/1/1", "b:4", "2/31/2"}), 2},
+      {"a first measure without notes", FirstMeasure(4, 4, {}), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Upbeat(c.xml), c.upbeat) << c.what;
+}
+
+TEST(Pickup, Fixtures) {
+  EXPECT_EQ(Upbeat(AnalysisFixture("upbeat.xml")), 4);      // a quarter in divisions 4
+  EXPECT_EQ(Upbeat(AnalysisFixture("two_keys.xml")), 1);    // an eighth of part 1
+  EXPECT_EQ(Upbeat(AnalysisFixture("percussion.xml")), 1);  // a quarter in 2/2
+  EXPECT_EQ(Upbeat(AnalysisFixture("piano.xml")), 0);       // the bass voice fills it
+}
+
+}  // namespace
+}  // namespace fermino
