@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "analysis/score_pass.h"
 #include "support/note_lists.h"
+#include "support/score_passes.h"
 
 namespace fermino {
 namespace {
@@ -284,6 +286,67 @@ TEST(GraceRunToken, RunOfTwo) {
   EXPECT_EQ(t.R(2).pmxgrace, "");
   EXPECT_EQ(t.R(2).grace, 2);
   EXPECT_EQ(t.R(3).grace, 0);
+}
+
+// A whole score through the passes and the score pass: ties in either
+// order and two stops, slurs across notes and two on one note, a chord
+// member in a beam, secondary beams, tremolos, articulations, an arpeggio.
+TEST(NotationsOnAScore, NotationsFixture) {
+  testing::ScoreBeforeScorePass s(testing::ReadFile(testing::Fixture("notes/notations.xml")));
+  fermino::Run& run = *s.run;
+  s.console.ClearText();
+  EnumerateTags(run);
+  auto r = [&](int32_t m, int32_t note) -> const NoteDesc& { return run.notes.at(0, 0, m, note); };
+
+  // Measure 1: ties.
+  EXPECT_EQ(r(1, 1).pmxtied, " {0  ");
+  EXPECT_EQ(r(1, 1).pmxslur, " (Bu ");
+  EXPECT_EQ(r(1, 2).pmxtied, " {1u ");  // stop first: the start is numbered first
+  EXPECT_EQ(r(1, 2).pmxtied2, " }0 ");
+  EXPECT_EQ(r(1, 3).pmxtied, " {0  ");  // start first
+  EXPECT_EQ(r(1, 3).pmxtied2, " }1 ");
+  EXPECT_EQ(r(1, 4).pmxtied, "");  // two stops
+  EXPECT_EQ(r(1, 4).pmxtied2, "");
+  EXPECT_EQ(r(1, 4).pmxslur, " )B ");
+  EXPECT_NE(s.console.text().find("\n===========Notesprop: tie inconsistent    0    0    1"),
+            std::string::npos);
+  ASSERT_EQ(run.tiequeue[0][0].numbers.size(), 1u);  // tie 0 stays open
+  EXPECT_EQ(run.tiequeue[0][0].numbers.front(), 0);
+
+  // Measure 2: beams and tremolos.
+  EXPECT_EQ(r(2, 1).pmxbeam, " [u ");
+  EXPECT_EQ(r(2, 1).beams, 2);
+  EXPECT_EQ(r(2, 2).chord, 'z');
+  EXPECT_EQ(r(2, 2).pmxbeam, "");
+  EXPECT_EQ(r(2, 3).pmxbeam, "");
+  EXPECT_EQ(r(2, 4).pmxbeam, " ]");
+  EXPECT_EQ(r(2, 4).beams, 1);
+  EXPECT_EQ(r(2, 5).fermata, " ofd ");
+  EXPECT_EQ(r(2, 5).staccato, " o. ");
+  EXPECT_EQ(r(2, 5).accent, " o> ");
+  EXPECT_EQ(r(2, 5).tremolotype, "single");
+  EXPECT_EQ(r(2, 5).nobeams, 3);
+  EXPECT_EQ(r(2, 6).tremolotype, "start");
+  EXPECT_EQ(r(2, 6).nobeams, 0);
+  EXPECT_EQ(r(2, 6).beams, 2);
+  EXPECT_EQ(r(2, 6).pmxbeam, " [l ");
+  EXPECT_EQ(r(2, 6).staccato, "");  // "<staccato/>" without attributes is another tag
+  EXPECT_EQ(r(2, 7).tremolotype, "stop");
+  EXPECT_EQ(r(2, 7).pmxbeam, " ]");
+
+  // Measure 3: an arpeggiated chord, then two slurs on one note.
+  EXPECT_NE(s.console.text().find("\nmaxarp    3"), std::string::npos);
+  EXPECT_EQ(r(3, 1).arp, 1);
+  EXPECT_EQ(r(3, 1).maxarp, 3);
+  EXPECT_EQ(r(3, 2).arp, 2);
+  EXPECT_EQ(r(3, 3).arp, 3);
+  EXPECT_EQ(r(3, 3).maxarp, 0);
+  EXPECT_EQ(r(3, 4).arp, 0);
+  EXPECT_EQ(r(3, 4).pmxslur, " (B ");
+  EXPECT_EQ(r(3, 5).pmxslur, " )B ");
+  EXPECT_EQ(r(3, 5).pmxslur2, " (Cl ");
+  EXPECT_EQ(r(3, 5).fermata, " of");
+  EXPECT_EQ(r(4, 1).pmxslur, " )C ");
 }
 
 }  // namespace

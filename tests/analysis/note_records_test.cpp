@@ -7,12 +7,15 @@
 
 #include "analysis/note_records.h"
 #include "frame/errors.h"
+#include "analysis/score_pass.h"
 #include "support/note_lists.h"
+#include "support/score_passes.h"
 
 namespace fermino {
 namespace {
 
 using testing::NoteList;
+using testing::ScoreBeforeScorePass;
 
 TEST(NotesProp, PitchedNoteFields) {
   NoteList t;
@@ -342,6 +345,69 @@ TEST(NotesProp, NotesBeyondTheStoreAreRefused) {
     }
     EXPECT_EQ(t.run->notes.records(), 0u);
   }
+}
+
+// A whole score through the passes and the score pass: a note with
+// default-x, a forward, a chord with an accidental, a whole-measure rest, a
+// grace run with a chord member, an unpitched triplet note with its normal
+// type and a rest with display children.
+TEST(NotesPropOnAScore, WalkFixture) {
+  ScoreBeforeScorePass s(testing::ReadFile(testing::Fixture("notes/walk.xml")));
+  fermino::Run& run = *s.run;
+  EnumerateTags(run);
+  auto r = [&](int32_t m, int32_t note) -> const NoteDesc& { return run.notes.at(0, 0, m, note); };
+
+  EXPECT_EQ(run.lastclef[0], 't');
+  EXPECT_EQ(r(1, 1).clef, 't');
+  EXPECT_EQ(r(1, 1).pitchnote, 'c');
+  EXPECT_EQ(r(1, 1).pitchoctave, 5);
+  EXPECT_EQ(r(1, 1).defaultx, 83);
+  EXPECT_EQ(r(1, 1).stem, 'u');
+  EXPECT_EQ(r(1, 1).from, 1);
+  EXPECT_EQ(r(1, 1).to, 2);
+
+  EXPECT_EQ(r(1, 2).rest, 'r');  // the forward
+  EXPECT_EQ(r(1, 2).blind, 'b');
+  EXPECT_EQ(r(1, 2).duration, 2);
+  EXPECT_EQ(r(1, 2).from, 3);
+  EXPECT_EQ(r(1, 2).to, 4);
+
+  EXPECT_EQ(r(1, 3).defaultx, -12);
+  EXPECT_EQ(r(1, 3).type, "half");
+  EXPECT_EQ(r(1, 3).chord, 0);
+  EXPECT_EQ(r(1, 4).chord, 'z');
+  EXPECT_EQ(r(1, 4).pitchnote, 'g');
+  EXPECT_EQ(r(1, 4).accidental, "s");
+  EXPECT_EQ(run.firstnote0[1][1][1], 1);
+  EXPECT_EQ(run.lastnote0[1][1][1], 4);
+
+  EXPECT_EQ(r(2, 1).rest, 'r');  // whole-measure rest
+  EXPECT_EQ(r(2, 1).duration, 8);
+
+  EXPECT_EQ(r(3, 1).grace, 1);
+  EXPECT_EQ(r(3, 1).pmxgrace, "G2m2xud5 ");
+  EXPECT_EQ(r(3, 1).pitchnote, 'd');
+  EXPECT_EQ(r(3, 2).grace, 2);
+  EXPECT_EQ(r(3, 2).pmxgrace, "");
+  EXPECT_EQ(r(3, 3).grace, -1);
+  EXPECT_EQ(r(3, 3).chord, 'z');
+  EXPECT_EQ(r(3, 4).grace, 0);
+  EXPECT_EQ(r(3, 4).duration, 4);
+
+  EXPECT_EQ(r(3, 5).pitchnote, 'e');  // unpitched, display step
+  EXPECT_EQ(r(3, 5).pitchoctave, 4);
+  EXPECT_EQ(r(3, 5).actual, 3);
+  EXPECT_EQ(r(3, 5).normal, 2);
+  EXPECT_EQ(r(3, 5).type, "eighth");
+  EXPECT_EQ(r(3, 5).tuplettype, "start");
+  EXPECT_EQ(r(3, 5).duration, 1);
+
+  EXPECT_EQ(r(3, 6).rest, 'r');  // display children of a rest are not read
+  EXPECT_EQ(r(3, 6).pitchnote, 0);
+  EXPECT_EQ(r(3, 6).type, "quarter");
+  EXPECT_EQ(run.firstnote0[1][1][3], 1);
+  EXPECT_EQ(run.lastnote0[1][1][3], 6);
+  EXPECT_EQ(run.notes.records(), 11u);
 }
 
 }  // namespace
