@@ -132,6 +132,13 @@ TEST(AttributesProp, TwoPartsWithKeysAndATransposition) {
             "\n------    2    1F|    4");
 }
 
+TEST(AttributesProp, PercussionClefKeepsTheFirstLetterOfItsSign) {
+  AnalysedScore s(AnalysisFixture("percussion.xml"), Upto::kTitle);
+  EXPECT_EQ(s.run->attributes[1].sign[1], 'p');
+  EXPECT_EQ(s.run->attributes[1].line[1], 2);
+  EXPECT_EQ(s.run->attributes[1].measuredur, 4);  // 2/2 in divisions 1
+}
+
 TEST(AttributesProp, ClefsKeepWhatTheyDoNotName) {
   TagRecords t;
   const Tag block = t.Add("<attributes>");
