@@ -12,12 +12,8 @@ namespace fermino {
 
 namespace {
 
-// The time cursor of the part within the current measure.
-struct Cursor {
-  int32_t ps = -1;  // linear staff of the latest note handled; -1 before any
-};
-
-void TimeNote(Run& run, Tag n, Cursor& cursor) {
+// Places one note record; latestps := its linear staff.
+void TimeNote(Run& run, Tag n, int32_t& latestps) {
   run.part = n->part;
   run.staff = n->staff;
   run.measure = n->measure;
@@ -32,7 +28,7 @@ void TimeNote(Run& run, Tag n, Cursor& cursor) {
   }
   const int32_t slot = VOICE01(run, ps, n->voice, run.measure);
   run.voice = slot;
-  cursor.ps = ps;
+  latestps = ps;
   if (n->chord == 'c') {
     // A chord member shares the span of the note before it.
     n->from = run.lastfrom;
@@ -54,16 +50,16 @@ void TimeNote(Run& run, Tag n, Cursor& cursor) {
 }  // namespace
 
 void progress(Run& run, FIFO q) {
-  Cursor cursor;
+  int32_t latestps = -1;  // linear staff of the latest note handled; -1 before any
   WalkTags(q, [&](Tag& n) {
     if (n->tag == measuretag) {
       erasetime(run.nostaves, run.voicetime);
       run.lastto = 0;
       run.lastfrom = 0;
     } else if (n->tag == notetag) {
-      TimeNote(run, n, cursor);
+      TimeNote(run, n, latestps);
     } else if (n->tag == eomeasuretag) {
-      if (cursor.ps >= 0 && cursor.ps == run.nostaves - 1)
+      if (latestps >= 0 && latestps == run.nostaves - 1)
         run.measures[run.measure].lastto = run.lastto;
     }
   });
