@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "analysis/direction_placement.h"
+#include "analysis/score_pass.h"
 #include "frame/run.h"
+#include "support/harness.h"
+#include "support/score_passes.h"
 
 namespace fermino {
 namespace {
@@ -85,9 +88,9 @@ struct Placement {
 };
 
 // The console line of a first real note after a grace run, given times.
-std::string FirstReal(int32_t ps, int32_t note, int times = 1) {
-  std::string line = "\n first real note at ps, measure, note :    " + std::to_string(ps) +
-                     "    1    " + std::to_string(note);
+std::string FirstReal(int32_t ps, int32_t measure, int32_t note, int times = 1) {
+  const std::string line = "\n first real note at ps, measure, note :    " + std::to_string(ps) +
+                           "    " + std::to_string(measure) + "    " + std::to_string(note);
   std::string s;
   for (int i = 0; i < times; ++i) s += line;
   return s;
@@ -129,7 +132,7 @@ TEST(DistributeDirections, FirstRealNoteAfterAGraceRun) {
   p.Entry(d, 'w', " \\zcharnote{12}{dolce}\\");
   p.Entry(d, 'd', " Dp ");
   p.Entry(p.Row(1), 'p', " \\PED\\ ");
-  EXPECT_EQ(p.Distribute(), FirstReal(0, 4, 3));
+  EXPECT_EQ(p.Distribute(), FirstReal(0, 1, 4, 3));
   EXPECT_EQ(p.Placed(), "0/4 D: \\zcharnote{12}{dolce}\\ \\PED\\ \n0/4 R: Dp \n");
 }
 
@@ -157,7 +160,7 @@ TEST(DistributeDirections, LowerStaffDynamicsByDefaultX) {
   p.Entry(p.Row(0, 2), 'd', " Dmf ", 175);
   p.Entry(p.Row(0, 2), 'd', " Dp ", 38);
   p.Entry(p.Row(0, 2), 'd', " Dff ");
-  EXPECT_EQ(p.Distribute(), FirstReal(1, 6, 3));
+  EXPECT_EQ(p.Distribute(), FirstReal(1, 1, 6, 3));
   EXPECT_EQ(p.Placed(), "1/5 R: Dp \n1/6 R: Dff \n1/7 R: Dmf \n");
 }
 
@@ -243,9 +246,90 @@ TEST(DistributeDirections, OptionDListsEveryEntryBeforePlacing) {
       "\n OutDir :     1    1    1    1    1|    0|    0|    0|d|||||| Dp |   12";
   const std::string listing2 =
       "\n OutDir :     1    2    1    1    1|    0|    0|    0|x|||||||    0";
-  EXPECT_EQ(p.Distribute(), listing1 + FirstReal(0, 2) + listing2 + FirstReal(0, 2) +
+  EXPECT_EQ(p.Distribute(), listing1 + FirstReal(0, 1, 2) + listing2 + FirstReal(0, 1, 2) +
                                 "\nDistributeDirections : dirtype unknown.");
   EXPECT_EQ(p.Placed(), "0/1 R: Dp \n");
+}
+
+// A piano score as a notation program exports it: tempo words with a
+// metronome, dynamics with hairpins, words, pedal marks on the lower staff, a
+// grace note at a measure start, a lower-staff dynamics mark found by its
+// default-x and a coda.
+const char kPianoScore[] = "directions/piano_directions.xml";
+
+TEST(DistributeDirections, PianoScoreTextsOnTheNotesTheRulesName) {
+  testing::ScoreBeforeScorePass s(testing::ReadFile(testing::Fixture(kPianoScore)));
+  EnumerateTags(*s.run);
+  s.console.ClearText();
+  DistributeDirections(*s.run);
+  EXPECT_EQ(s.console.text(), FirstReal(0, 2, 2, 2));
+
+  struct Want {
+    int32_t ps, measure, note;
+    std::string before, after;
+  } const wants[] = {
+      {0, 1, 1, " \\zcharnote{12}{Allegro \\metron{\\qu}{96}}\\", " Dp  D<"},
+      {0, 1, 2, " \\zcharnote{-6}{dolce}\\", ""},
+      {0, 1, 3, "", " D<+0+3"},
+      {0, 2, 2, " \\zcharnote{12}{rit.}\\", " oC "},
+      {1, 1, 5, " \\PED\\  \\zcharnote{-6}{legato}\\", " Dmf "},
+      {1, 1, 7, " \\DEP\\ ", ""},
+      {1, 2, 5, "", " Df "},
+  };
+  std::string want, got;
+  for (const Want& w : wants) {
+    want += std::to_string(w.ps) + "/" + std::to_string(w.measure) + "/" + std::to_string(w.note) +
+            " [" + w.before + "] [" + w.after + "]\n";
+  }
+  for (int32_t ps = 0; ps < 2; ++ps) {
+    for (int32_t m = 1; m <= 2; ++m) {
+      for (int32_t k = 0; k < kNotes; ++k) {
+        for (int32_t slot = 0; slot < kSlots; ++slot) {
+          const NoteDesc& n = s.run->notes.at(ps, slot, m, k);
+          if (n.Dtext.empty() && n.Rtext.empty()) continue;
+          got += std::to_string(ps) + "/" + std::to_string(m) + "/" + std::to_string(k) + " [" +
+                 n.Dtext.str() + "] [" + n.Rtext.str() + "]" + (slot > 0 ? " slot>0" : "") + "\n";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(got, want);
+}
+
+TEST(DistributeDirections, OptionDListingOfAWholeConversion) {
+  testing::ScratchDir dir;
+  const testing::Outcome o = testing::RunFermino(testing::Fixture(kPianoScore) + " " +
+                                                 dir.File("piano.pmx") + " d");
+  EXPECT_EQ(o.status, 0);
+  EXPECT_NE(o.console.find("\nmetronome : \\metron{\\qu}{96}\n"), std::string::npos);
+  const std::string listing =
+      "\nlist all direction-Types"
+      "\n OutDir :     1    1    1    1    1|    0|    0|    0|w|h||||Allegro|"
+      " \\zcharnote{12}{Allegro}\\|    0"
+      "\n OutDir :     1    2    1    1    1|    0|    0|    0|w|h||||\\metron{\\qu}{96}|"
+      " \\zcharnote{12}{\\metron{\\qu}{96}}\\|    0"
+      "\n OutDir :     2    1    1    1    1|    0|    0|    0|d|l||<p/>||| Dp |  -12"
+      "\n OutDir :     2    2    1    1    1|    0|    0|    0|h|l|crescendo|||| D<|    0"
+      "\n OutDir :     3    1    1    1    1|    2|    0|    0|w|l||||dolce|"
+      " \\zcharnote{-6}{dolce}\\|    0"
+      "\n OutDir :     4    1    1    1    1|    3|    0|    0|h|l|stop|||| D<+0+3|    0"
+      "\n OutDir :     5    1    1    2    1|    4|    0|    0|d|l||<mf/>||| Dmf |    5"
+      "\n OutDir :     6    1    1    2    1|    4|    0|    0|p||||start|| \\PED\\ |    0"
+      "\n OutDir :     7    1    1    2    1|    4|    0|    0|w|l||||legato|"
+      " \\zcharnote{-6}{legato}\\|    0"
+      "\n OutDir :     8    1    1    2    1|    6|    0|    0|p||||stop|| \\DEP\\ |    0"
+      "\n OutDir :     9    1    1    1    2|    0|    0|    0|w|h||||rit.|"
+      " \\zcharnote{12}{rit.}\\|    0"
+      "\n first real note at ps, measure, note :    0    2    2"
+      "\n OutDir :    10    1    1    2    2|    0|    0|    0|d|l||<f/>||| Df |  195"
+      "\n OutDir :    11    1    1    1    2|    2|    0|    0|c|||||| oC |    0"
+      "\n first real note at ps, measure, note :    0    2    2";
+  EXPECT_NE(o.console.find(listing), std::string::npos) << o.console;
+
+  // Without the option nothing is listed.
+  const testing::Outcome plain = testing::RunFermino(testing::Fixture(kPianoScore) + " " +
+                                                     dir.File("plain.pmx"));
+  EXPECT_EQ(plain.console.find(" OutDir : "), std::string::npos);
 }
 
 }  // namespace
