@@ -32,10 +32,11 @@ void Count(Console& con, std::string_view label, int32_t value) {
 }
 
 // The optional verse file and tag statistics that end every run that read
-// its input.
-void Finish(Run& run) {
-  if (run.Option(kOptionL)) writetext(run);
+// its input. False when the verse file could not be created.
+bool Finish(Run& run) {
+  const bool versesDone = !run.Option(kOptionL) || writetext(run);
   if (run.Option(kOptionA)) SortTags(run);
+  return versesDone;
 }
 
 // The voice listings and the voice census of every linear staff and measure.
@@ -151,8 +152,7 @@ int InOut(Run& run, Text<128> infilename, Text<128> outfilename) {
     throw;
   }
   Line(con, " PMX registered");
-  Finish(run);
-  return kExitDone;
+  return Finish(run) ? kExitDone : kExitFileProblem;
 }
 
 }  // namespace fermino

@@ -1,9 +1,227 @@
 #include "writer/note_token.h"
 
+#include <string_view>
+
+#include "frame/errors.h"
+#include "frame/text.h"
+#include "vocabulary/duration_token.h"
+#include "vocabulary/durations.h"
+#include "vocabulary/staff_positions.h"
+#include "writer/output_primitives.h"
+
 namespace fermino {
 
-void WriteNote2PMX(Run& /*run*/, Rider& /*r*/, const NoteDesc& /*nd*/, int32_t /*ps*/, int32_t /*slot*/,
-                   int32_t /*firstslot*/, int32_t /*measure*/, int32_t /*note*/, Text<128>& /*before*/,
-                   Text<128>& /*after*/, bool& /*tuplet*/) {}
+namespace {
+
+using Token = Text<64>;
+
+// A fragment's kind is its second character: "(" / ")" slurs, "{" / "}"
+// ties, "[" / "]" beams.
+template <int N>
+bool Kind(const Text<N>& fragment, char ch) {
+  return fragment[1] == ch;
+}
+
+void AppendNumber(Token& token, int32_t x) {
+  Text<16> digits;
+  IntToStr(x, digits);
+  Append(token, digits);
+}
+
+// The slot's previous note is a grace note: the record one note number lower,
+// or for note number 1 the slot's last note of the previous measure.
+bool AfterGrace(const Run& run, int32_t ps, int32_t slot, int32_t part, int32_t staff, int32_t measure,
+                int32_t note) {
+  if (note > 1) return run.notes.at(ps, slot, measure, note - 1).grace != 0;
+  if (measure <= 1) return false;
+  const int32_t last = slot == 1 ? run.lastnote1[part][staff][measure - 1] : run.lastnote0[part][staff][measure - 1];
+  return run.notes.at(ps, slot, measure - 1, last).grace != 0;
+}
+
+void ClefChange(Token& token, char clef) {
+  Append(token, " C");
+  AppendCh(token, clef);
+  AppendCh(token, ' ');
+}
+
+// The token of a pitched note, grace notes and chord members included.
+void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t part, int32_t staff,
+               int32_t measure, int32_t note, Token& token) {
+  const bool graced = nd.grace != 0;
+  const bool inTuplet = nd.actual != 0;
+  const bool isChord = nd.chord != 0;
+  const std::string_view tuplettype = nd.tuplettype;
+  const std::string_view tremolotype = nd.tremolotype;
+  const bool slursAllowed = !(run.Option(kOptionG) && graced);
+
+  Text<16> dur;
+  if (!graced) {
+    PMXDuration(run, nd.tuplettype, nd.tremolotype, run.attributes[part].divisions, nd.duration, nd.actual,
+                nd.normal, dur, inTuplet, nd.type);
+  }
+  token = " ";
+  if (slursAllowed) {  // slur starts
+    if (Kind(nd.pmxslur, '(')) Append(token, nd.pmxslur);
+    if (Kind(nd.pmxslur2, '(')) Append(token, nd.pmxslur2);
+  }
+  if (nd.grace == 1) Append(token, nd.pmxgrace);
+  if (Kind(nd.pmxtied, '{')) {
+    Append(token, nd.pmxtied);
+  } else if (Kind(nd.pmxtied2, '{')) {
+    Append(token, nd.pmxtied2);
+  }
+  if ((!inTuplet || tuplettype == "start") && Kind(nd.pmxbeam, '[') && !graced && tremolotype != "start") {
+    Append(token, nd.pmxbeam);
+    run.beamopen[ps][slot] = true;
+  }
+  if (nd.nobeams > 0) {
+    Text<16> tremolo;
+    pmxTremolo(run, nd.pitchnote, nd.pitchoctave, nd.stem, nd.clef, nd.nobeams, dur[0], tremolo);
+    Append(token, tremolo);
+  }
+  if (isChord) AppendCh(token, nd.chord);
+  if (nd.grace != 1) AppendCh(token, nd.pitchnote);
+  if (!isChord) Append(token, dur);
+  if (nd.grace != 1) {
+    AppendCh(token, static_cast<char>(48 + nd.pitchoctave));
+    Append(token, nd.accidental);
+  }
+  if (tuplettype == "start" && inTuplet) {
+    AppendCh(token, 'x');
+    AppendNumber(token, nd.actual);
+  }
+  if (tremolotype == "start" && inTuplet) {
+    Append(token, "xT");
+    AppendNumber(token, nd.beams);
+    AppendCh(token, '0');
+  }
+  if (!isChord && tuplettype != "start" && !graced && tremolotype != "start" && nd.stem != 0) {
+    AppendCh(token, nd.stem == 'd' ? 'l' : nd.stem);
+  }
+  if (!inTuplet) {
+    AppendCh(token, ' ');
+    Append(token, nd.fermata);
+  }
+  AppendCh(token, ' ');
+  Append(token, nd.staccato);
+  AppendCh(token, ' ');
+  Append(token, nd.accent);
+  if (nd.arp == 1) {  // arpeggio start
+    Append(token, " ? ");
+    run.maxarp = nd.maxarp;
+  }
+  if (run.maxarp > 0 && nd.arp == run.maxarp) {  // arpeggio end
+    Append(token, " ? ");
+    run.maxarp = 0;
+  }
+  if (!graced && !(run.Option(kOptionG) && AfterGrace(run, ps, slot, part, staff, measure, note))) {
+    if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
+    if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
+  }
+  if (Kind(nd.pmxtied, '}')) {
+    Append(token, nd.pmxtied);
+  } else if (Kind(nd.pmxtied2, '}')) {
+    Append(token, nd.pmxtied2);
+  }
+  if ((!inTuplet || tuplettype == "stop") && Kind(nd.pmxbeam, ']') && !graced && tremolotype != "stop" &&
+      run.beamopen[ps][slot]) {
+    Append(token, nd.pmxbeam);
+    run.beamopen[ps][slot] = false;
+  }
+  if (!inTuplet && Kind(nd.closebeam, ']') && !graced && run.beamopen[ps][slot]) {
+    Append(token, nd.closebeam);
+    run.beamopen[ps][slot] = false;
+  }
+  if (nd.clefchange != 0) {
+    ClefChange(token, nd.clefchange);
+    run.con.String("cleff");
+    run.con.Char(nd.clefchange);
+  }
+}
+
+// The token of a rest or a forward.
+void RestToken(Run& run, const NoteDesc& nd, int32_t part, Token& token) {
+  const AttributesDesc& att = run.attributes[part];
+  Text<16> dur;
+  PMXDuration(run, nd.tuplettype, nd.tremolotype, att.divisions, nd.duration, nd.actual, nd.normal, dur,
+              nd.actual != 0, nd.type);
+  token = " ";
+  if (nd.blind == 'b') {
+    Text<32> chain;
+    CalcForward(run, nd.duration, att.divisions, chain);
+    Append(token, chain);
+  } else {
+    if (nd.duration == att.measuredur) {
+      Append(token, "rp");
+    } else {
+      AppendCh(token, 'r');
+      Append(token, dur);
+      if (nd.tuplettype == "start" && nd.actual != 0) {
+        AppendCh(token, 'x');
+        AppendNumber(token, nd.actual);
+      }
+    }
+    if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
+    if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
+  }
+  AppendCh(token, ' ');
+  if (nd.clefchange != 0) ClefChange(token, nd.clefchange);
+}
+
+}  // namespace
+
+void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t firstslot,
+                   int32_t measure, int32_t note, Text<128>& before, Text<128>& after, bool& tuplet) {
+  if (!NoteStore::Inside(ps, slot, measure, note)) {
+    Refuse("note outside the note store (staff " + IntToString(ps) + ", measure " + IntToString(measure) + ")");
+  }
+  Console& con = run.con;
+  if (nd.grace == -1) {  // a grace chord member is not written
+    con.Ln();
+    con.String("grace = -1");
+    con.Int(ps, 5);
+    con.Int(measure, 5);
+    con.Int(note, 5);
+    return;
+  }
+  const int32_t part = run.psmap[ps].part;
+  const int32_t staff = run.psmap[ps].staff;
+  if (part < 0 || part >= 30 || staff < 0 || staff > kMaxStavesPerPart) {
+    Refuse("staff outside the staff map (staff " + IntToString(ps) + ")");
+  }
+
+  before = nd.Dtext;
+  after = nd.Rtext;
+  tuplet = nd.actual != 0;
+  if (!before.empty()) WriteString(r, before);
+  if (!nd.restbefore.empty()) WriteString(r, nd.restbefore);
+
+  Token token;
+  if (nd.pitchnote != 0) {
+    NoteToken(run, nd, ps, slot, part, staff, measure, note, token);
+    WriteString(r, token);
+  } else if (nd.rest == 'r') {
+    RestToken(run, nd, part, token);
+    WriteString(r, token);
+  }
+
+  if (!after.empty()) WriteString(r, after);
+  if (!nd.restafter.empty()) WriteString(r, nd.restafter);
+
+  // The voice's last note in the measure ends its line.
+  const bool last = note == run.lastnoteall[part][staff][measure] ||
+                    (slot == 0 && note == run.lastnote0[part][staff][measure]) ||
+                    (slot == 1 && note == run.lastnote1[part][staff][measure]);
+  if (!last) return;
+  const MeasureDesc& m = run.measures[measure];
+  if (ps == run.nostaves - 1 && slot == firstslot) {
+    if (!m.pmxbarstyle.empty()) WriteString(r, m.pmxbarstyle);
+    if (m.pmxrepeat == " Rr ") {
+      WriteCRLF(r);
+      WriteString(r, " Rr ");
+    }
+  }
+  WriteString(r, " /");
+}
 
 }  // namespace fermino

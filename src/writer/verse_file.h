@@ -1,15 +1,13 @@
 // The lyrics verse file.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "frame/run.h"
-#include "reader/tag_list.h"
 
 namespace fermino {
 
-// Writes "songtext.txt" into the output file's directory.
-void writetext(Run& run);
+// Writes "songtext.txt" into the output file's directory: every linear
+// staff's verses 1..nstr, CR LF line ends and a lone LF before each verse.
+// Returns false, after one console line, when the file cannot be created.
+bool writetext(Run& run);
 
 }  // namespace fermino

@@ -1,0 +1,441 @@
+// The token string of one note or rest: the fragments in their fixed order,
+// the conditions under which each is written, the beam and arpeggio state
+// carried from note to note, and the end of the voice line.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "frame/console.h"
+#include "frame/files.h"
+#include "frame/run.h"
+#include "support/harness.h"
+#include "writer/note_token.h"
+
+namespace fermino {
+namespace {
+
+using testing::ScratchDir;
+
+// One part with two staves (ps 0 treble above, ps 1 the bottom staff), 12
+// divisions per quarter, 4/4, and an intermediate file to write into.
+struct Voice {
+  Console con;
+  std::unique_ptr<fermino::Run> run = std::make_unique<fermino::Run>(con);
+  ScratchDir dir;
+  std::unique_ptr<File> file;
+  Rider r;
+  Text<128> before, after;
+  bool tuplet = false;
+
+  Voice() {
+    fermino::Run& x = *run;
+    x.maxpart = 1;
+    x.nostaves = 2;
+    x.psmap[0] = {1, 1};
+    x.psmap[1] = {1, 2};
+    x.attributes[1].divisions = 12;
+    x.attributes[1].measuredur = 48;
+    file = New(dir.File("score.pmxprep"));
+    EXPECT_TRUE(file);
+    Set(r, file.get(), 0);
+  }
+
+  void Put(const NoteDesc& nd, int32_t ps, int32_t slot, int32_t measure, int32_t note) {
+    run->notes.ref(ps, slot, measure, note) = nd;
+  }
+
+  // Writes the stored record; the bytes this call added.
+  std::string Write(int32_t ps, int32_t slot, int32_t measure, int32_t note) {
+    const size_t from = file->bytes().size();
+    WriteNote2PMX(*run, r, run->notes.at(ps, slot, measure, note), ps, slot, 0, measure, note, before, after,
+                  tuplet);
+    return file->bytes().substr(from);
+  }
+
+  // Stores nd and writes it (top staff, slot 0, measure 1 unless given).
+  std::string Token(const NoteDesc& nd, int32_t ps = 0, int32_t slot = 0, int32_t measure = 1,
+                    int32_t note = 1) {
+    Put(nd, ps, slot, measure, note);
+    return Write(ps, slot, measure, note);
+  }
+};
+
+NoteDesc Pitch(char step, int16_t octave, int16_t duration = 12, const char* type = "quarter",
+               char stem = 'u') {
+  NoteDesc nd;
+  nd.pitchnote = step;
+  nd.pitchoctave = octave;
+  nd.duration = duration;
+  nd.type = type;
+  nd.stem = stem;
+  nd.clef = 't';
+  return nd;
+}
+
+NoteDesc Rest(int16_t duration = 12, const char* type = "quarter") {
+  NoteDesc nd;
+  nd.rest = 'r';
+  nd.duration = duration;
+  nd.type = type;
+  return nd;
+}
+
+NoteDesc With(NoteDesc nd, const std::function<void(NoteDesc&)>& change) {
+  change(nd);
+  return nd;
+}
+
+struct Case {
+  const char* what;
+  NoteDesc nd;
+  const char* bytes;
+};
+
+TEST(NoteToken, StepsOfOneNote) {
+  const Case cases[] = {
+      {"quarter with stem up", Pitch('c', 4), " c44u   "},
+      {"chord member: no duration, no stem", With(Pitch('e', 4), [](NoteDesc& n) { n.chord = 'z'; }),
+       " ze4   "},
+      {"stem down is written l", Pitch('c', 4, 12, "quarter", 'd'), " c44l   "},
+      {"stem none stays n", Pitch('c', 4, 12, "quarter", 'n'), " c44n   "},
+      {"no stem writes nothing", Pitch('c', 4, 12, "quarter", 0), " c44   "},
+      {"dotted quarter", Pitch('c', 4, 18), " c4d4u   "},
+      {"octave and accidental", With(Pitch('f', 5), [](NoteDesc& n) { n.accidental = "s"; }), " f45su   "},
+      {"ornaments each after a blank",
+       With(Pitch('c', 4),
+            [](NoteDesc& n) {
+              n.fermata = " of";
+              n.staccato = " o. ";
+              n.accent = " o> ";
+            }),
+       " c44u  of  o.   o> "},
+      {"slur starts lead the token",
+       With(Pitch('c', 4),
+            [](NoteDesc& n) {
+              n.pmxslur = " (A ";
+              n.pmxslur2 = " (B ";
+            }),
+       "  (A  (B c44u   "},
+      {"slur stops follow the ornaments",
+       With(Pitch('c', 4),
+            [](NoteDesc& n) {
+              n.pmxslur = " )A ";
+              n.pmxslur2 = " )B ";
+            }),
+       " c44u    )A  )B "},
+      {"tie start", With(Pitch('c', 4), [](NoteDesc& n) { n.pmxtied = " {0u "; }), "  {0u c44u   "},
+      {"tie start in the second tie fragment, stop in the first",
+       With(Pitch('c', 4),
+            [](NoteDesc& n) {
+              n.pmxtied = " }1 ";
+              n.pmxtied2 = " {0u ";
+            }),
+       "  {0u c44u    }1 "},
+      {"tie stop in the second fragment", With(Pitch('c', 4), [](NoteDesc& n) { n.pmxtied2 = " }0 "; }),
+       " c44u    }0 "},
+      {"beam start", With(Pitch('c', 4), [](NoteDesc& n) { n.pmxbeam = " [u "; }), "  [u c44u   "},
+      {"beam end without a start is left out", With(Pitch('c', 4), [](NoteDesc& n) { n.pmxbeam = " ] "; }),
+       " c44u   "},
+      {"cross-staff end without a start is left out",
+       With(Pitch('c', 4), [](NoteDesc& n) { n.closebeam = " ] "; }), " c44u   "},
+      {"end note that opens a cross-staff piece closes it",
+       With(Pitch('c', 4),
+            [](NoteDesc& n) {
+              n.pmxbeam = " [jf ";
+              n.closebeam = " ] ";
+            }),
+       "  [jf c44u    ] "},
+      {"single-note tremolo before the step",
+       With(Pitch('e', 5, 12, "quarter", 'd'), [](NoteDesc& n) { n.nobeams = 2; }),
+       " \\trrml{7}\\ e45l   "},
+      {"two-note tremolo start: group duration, xT, no stem, no beam",
+       With(Pitch('c', 4, 24, "half"),
+            [](NoteDesc& n) {
+              n.tremolotype = "start";
+              n.actual = 2;
+              n.normal = 1;
+              n.beams = 2;
+              n.pmxbeam = " [u ";
+              n.fermata = " of";
+            }),
+       " c24xT20  "},
+      {"two-note tremolo stop: no duration, no beam end",
+       With(Pitch('d', 4, 24, "half"),
+            [](NoteDesc& n) {
+              n.tremolotype = "stop";
+              n.actual = 2;
+              n.normal = 1;
+              n.pmxbeam = " ] ";
+            }),
+       " d4u  "},
+      {"tuplet start without beam: x3, no stem, no fermata",
+       With(Pitch('c', 5, 4, "eighth"),
+            [](NoteDesc& n) {
+              n.tuplettype = "start";
+              n.actual = 3;
+              n.normal = 2;
+              n.fermata = " of";
+            }),
+       " c45x3  "},
+      {"quarter rest", Rest(), " r4 "},
+      {"whole-measure rest", Rest(48, "whole"), " rp "},
+      {"tuplet rest start", With(Rest(4, "eighth"),
+                                 [](NoteDesc& n) {
+                                   n.tuplettype = "start";
+                                   n.actual = 3;
+                                   n.normal = 2;
+                                 }),
+       " r4x3 "},
+      {"rest: slur stop, nothing else of the note's fragments",
+       With(Rest(),
+            [](NoteDesc& n) {
+              n.pmxslur = " )A ";
+              n.pmxslur2 = " (B ";
+              n.pmxtied = " {0u ";
+              n.pmxbeam = " [u ";
+              n.fermata = " of";
+              n.stem = 'u';
+              n.arp = 1;
+              n.maxarp = 1;
+            }),
+       " r4 )A  "},
+      {"rest with clef change", With(Rest(), [](NoteDesc& n) { n.clefchange = 'b'; }), " r4  Cb "},
+      {"forward: only its invisible rests", With(Rest(18, "quarter"), [](NoteDesc& n) { n.blind = 'b'; }),
+       "  r4b r8b  "},
+      {"forward of a whole measure is no rp", With(Rest(48, "whole"), [](NoteDesc& n) { n.blind = 'b'; }),
+       "  r0b  "},
+  };
+  for (const Case& c : cases) {
+    Voice v;
+    EXPECT_EQ(v.Token(c.nd), c.bytes) << c.what;
+  }
+}
+
+TEST(NoteToken, ClefChangeAfterTheNoteIsReported) {
+  Voice v;
+  EXPECT_EQ(v.Token(With(Pitch('c', 4), [](NoteDesc& n) { n.clefchange = 't'; })), " c44u    Ct ");
+  EXPECT_EQ(v.con.text(), "cleff" "t");
+}
+
+TEST(NoteToken, TokenIsCutAt63Characters) {
+  Voice v;
+  const std::string frag = "abcdefghijklmno";  // 15 characters each
+  NoteDesc nd = With(Pitch('c', 4), [&](NoteDesc& n) {
+    n.fermata = frag;
+    n.staccato = frag;
+    n.accent = frag;
+    n.pmxslur = " (A ";
+    n.pmxslur2 = " (B ";
+    n.pmxtied = " {0u ";
+  });
+  const std::string whole = "  (A  (B  {0u c44u " + frag + " " + frag + " " + frag;
+  ASSERT_GT(whole.size(), 63u);
+  EXPECT_EQ(v.Token(nd), whole.substr(0, 63));
+}
+
+TEST(NoteToken, TextsAndRestsAroundTheToken) {
+  Voice v;
+  v.run->lastnote0[1][1][1] = 1;
+  NoteDesc nd = With(Pitch('c', 4, 4, "eighth"), [](NoteDesc& n) {  // a triplet's middle note
+    n.Dtext = " Dt ";
+    n.restbefore = " r4b ";
+    n.Rtext = " Rt ";
+    n.restafter = " r2b ";
+    n.actual = 3;
+    n.normal = 2;
+  });
+  EXPECT_EQ(v.Token(nd), " Dt  r4b  c4u   Rt  r2b  /");
+  EXPECT_EQ(v.before, " Dt ");
+  EXPECT_EQ(v.after, " Rt ");
+  EXPECT_TRUE(v.tuplet);
+  EXPECT_EQ(v.Token(Rest(), 0, 0, 1, 2), " r4 ");
+  EXPECT_FALSE(v.tuplet);
+  EXPECT_EQ(v.before, "");
+}
+
+TEST(NoteToken, TripletOfEighthsUnderOneBeam) {
+  Voice v;
+  auto member = [](char step, const char* tuplettype, const char* beam) {
+    return With(Pitch(step, 5, 4, "eighth"), [&](NoteDesc& n) {
+      n.actual = 3;
+      n.normal = 2;
+      n.tuplettype = tuplettype;
+      n.pmxbeam = beam;
+      n.fermata = " of";
+    });
+  };
+  EXPECT_EQ(v.Token(member('c', "start", " [u "), 0, 0, 1, 1), "  [u c45x3  ");
+  EXPECT_TRUE(v.run->beamopen[0][0]);
+  EXPECT_EQ(v.Token(member('d', "", ""), 0, 0, 1, 2), " d5u  ");
+  EXPECT_EQ(v.Token(member('e', "stop", " ] "), 0, 0, 1, 3), " e5u   ] ");
+  EXPECT_FALSE(v.run->beamopen[0][0]);
+}
+
+TEST(NoteToken, BeamEndOnlyOnTheSlotOfItsStart) {
+  Voice v;
+  const NoteDesc start = With(Pitch('c', 4), [](NoteDesc& n) { n.pmxbeam = " [u "; });
+  const NoteDesc end = With(Pitch('d', 4), [](NoteDesc& n) { n.pmxbeam = " ] "; });
+  EXPECT_EQ(v.Token(start, 0, 0, 1, 1), "  [u c44u   ");
+  // Another slot and another staff have no open beam.
+  EXPECT_EQ(v.Token(end, 0, 1, 1, 2), " d44u   ");
+  EXPECT_EQ(v.Token(end, 1, 0, 1, 2), " d44u   ");
+  // The open beam is carried across the bar line and closed once.
+  EXPECT_EQ(v.Token(end, 0, 0, 2, 1), " d44u    ] ");
+  EXPECT_EQ(v.Token(end, 0, 0, 2, 2), " d44u   ");
+  // A tuplet member that is not the last closes no beam, and a cross-staff
+  // close is not written on a tuplet member.
+  EXPECT_EQ(v.Token(start, 0, 0, 2, 3), "  [u c44u   ");
+  NoteDesc inner = With(end, [](NoteDesc& n) {
+    n.actual = 3;
+    n.normal = 2;
+    n.duration = 8;
+    n.closebeam = " ] ";
+  });
+  EXPECT_EQ(v.Token(inner, 0, 0, 2, 4), " d4u  ");
+  EXPECT_TRUE(v.run->beamopen[0][0]);
+}
+
+TEST(NoteToken, ArpeggioMarksOnFirstAndLastNote) {
+  Voice v;
+  v.run->maxarp = 7;  // left by the note pass at the score's last arpeggio
+  EXPECT_EQ(v.Token(With(Pitch('c', 4), [](NoteDesc& n) {
+              n.arp = 1;
+              n.maxarp = 3;
+            }), 0, 0, 1, 1),
+            " c44u    ? ");
+  EXPECT_EQ(v.run->maxarp, 3);
+  EXPECT_EQ(v.Token(With(Pitch('e', 4), [](NoteDesc& n) {
+              n.chord = 'z';
+              n.arp = 2;
+            }), 0, 0, 1, 2),
+            " ze4   ");
+  EXPECT_EQ(v.Token(With(Pitch('g', 4), [](NoteDesc& n) {
+              n.chord = 'z';
+              n.arp = 3;
+            }), 0, 0, 1, 3),
+            " zg4    ? ");
+  EXPECT_EQ(v.run->maxarp, 0);
+  // A one-note arpeggio gets both marks.
+  EXPECT_EQ(v.Token(With(Pitch('c', 4), [](NoteDesc& n) {
+              n.arp = 1;
+              n.maxarp = 1;
+            }), 0, 0, 1, 4),
+            " c44u    ?  ? ");
+  EXPECT_EQ(v.run->maxarp, 0);
+}
+
+// A grace run of two notes (the first starts a slur), then the main note on
+// which the slur ends.
+void GraceRun(Voice& v, int32_t measure) {
+  v.Put(With(Pitch('c', 5, 0, "eighth"),
+             [](NoteDesc& n) {
+               n.grace = 1;
+               n.pmxgrace = "G2m1c5 ";
+               n.pmxslur = " (A ";
+               n.accidental = "s";
+             }),
+        0, 0, measure, 1);
+  v.Put(With(Pitch('d', 5, 0, "eighth"),
+             [](NoteDesc& n) {
+               n.grace = 2;
+               n.accidental = "f";
+               n.pmxslur = " )B ";
+               n.pmxbeam = " [u ";
+             }),
+        0, 0, measure, 2);
+  v.Put(With(Pitch('e', 5, 12, "quarter", 'd'), [](NoteDesc& n) { n.pmxslur = " )A "; }), 0, 0, measure, 3);
+}
+
+TEST(NoteToken, GraceRunWithAndWithoutOptionG) {
+  {
+    Voice v;
+    GraceRun(v, 1);
+    EXPECT_EQ(v.Write(0, 0, 1, 1), "  (A G2m1c5    ");
+    EXPECT_EQ(v.Write(0, 0, 1, 2), " d5f   ");
+    EXPECT_EQ(v.Write(0, 0, 1, 3), " e45l    )A ");
+    EXPECT_FALSE(v.run->beamopen[0][0]);
+  }
+  {
+    Voice v;
+    Incl(v.run->outputset, kOptionG);
+    GraceRun(v, 1);
+    EXPECT_EQ(v.Write(0, 0, 1, 1), " G2m1c5    ");
+    EXPECT_EQ(v.Write(0, 0, 1, 2), " d5f   ");
+    EXPECT_EQ(v.Write(0, 0, 1, 3), " e45l   ");
+  }
+}
+
+TEST(NoteToken, OptionGLooksBackIntoThePreviousMeasure) {
+  Voice v;
+  Incl(v.run->outputset, kOptionG);
+  const NoteDesc stop = With(Pitch('e', 5), [](NoteDesc& n) { n.pmxslur = " )A "; });
+  // Slot 0's last note of measure 1 is a grace note, slot 1's is not.
+  v.Put(With(Pitch('c', 5, 0, "eighth"), [](NoteDesc& n) { n.grace = 1; }), 0, 0, 1, 4);
+  v.Put(Pitch('c', 5), 0, 1, 1, 5);
+  v.run->lastnote0[1][1][1] = 4;
+  v.run->lastnote1[1][1][1] = 5;
+  EXPECT_EQ(v.Token(stop, 0, 0, 2, 1), " e45u   ");
+  EXPECT_EQ(v.Token(stop, 0, 1, 2, 1), " e45u    )A ");
+  // Slot 2 looks at slot 2's record of slot 0's last note number.
+  EXPECT_EQ(v.Token(stop, 0, 2, 2, 1), " e45u    )A ");
+  v.Put(With(Pitch('c', 5, 0, "eighth"), [](NoteDesc& n) { n.grace = 1; }), 0, 2, 1, 4);
+  EXPECT_EQ(v.Token(stop, 0, 2, 2, 1), " e45u   ");
+  // In measure 1 note number 1 has no previous note.
+  EXPECT_EQ(v.Token(stop, 0, 0, 1, 1), " e45u    )A ");
+}
+
+struct LineEnd {
+  const char* what;
+  int32_t ps, slot;
+  int32_t lastnote0, lastnote1, lastnoteall;
+  const char* bytes;
+};
+
+TEST(NoteToken, EndOfTheVoiceLine) {
+  // The note is number 5 in measure 1; the bottom staff is ps 1.
+  const LineEnd cases[] = {
+      {"bottom staff, first slot: bar style, right repeat on a new line", 1, 0, 5, 0, 5,
+       " r4  Rd \r\n Rr  /"},
+      {"bottom staff, second slot", 1, 1, 0, 5, 6, " r4  /"},
+      {"upper staff, first slot", 0, 0, 5, 0, 6, " r4  /"},
+      {"third slot closes only on the staff's last note", 0, 2, 5, 5, 6, " r4 "},
+      {"third slot on the staff's last note", 1, 2, 0, 0, 5, " r4  /"},
+      {"not the slot's last note", 1, 0, 6, 5, 6, " r4 "},
+      {"first slot ended by the staff's last note", 1, 0, 6, 0, 5, " r4  Rd \r\n Rr  /"},
+  };
+  for (const LineEnd& c : cases) {
+    Voice v;
+    const PartStaff at = v.run->psmap[c.ps];
+    v.run->lastnote0[at.part][at.staff][1] = c.lastnote0;
+    v.run->lastnote1[at.part][at.staff][1] = c.lastnote1;
+    v.run->lastnoteall[at.part][at.staff][1] = c.lastnoteall;
+    v.run->measures[1].pmxbarstyle = " Rd ";
+    v.run->measures[1].pmxrepeat = " Rr ";
+    EXPECT_EQ(v.Token(Rest(), c.ps, c.slot, 1, 5), c.bytes) << c.what;
+  }
+}
+
+TEST(NoteToken, LeftRepeatIsNoLineEndMark) {
+  Voice v;
+  v.run->lastnote0[1][2][1] = 1;
+  v.run->measures[1].pmxrepeat = " Rl ";
+  EXPECT_EQ(v.Token(Rest(), 1, 0, 1, 1), " r4  /");
+}
+
+TEST(NoteToken, GraceChordMemberWritesNothing) {
+  Voice v;
+  v.run->lastnoteall[1][2][3] = 5;
+  v.run->lastnote0[1][2][3] = 5;
+  NoteDesc nd = With(Pitch('e', 5, 0, "eighth"), [](NoteDesc& n) {
+    n.grace = -1;
+    n.Dtext = " Dt ";
+    n.restafter = " r2b ";
+  });
+  EXPECT_EQ(v.Token(nd, 1, 0, 3, 5), "");
+  EXPECT_EQ(v.con.text(), "\ngrace = -1    1    3    5");
+}
+
+}  // namespace
+}  // namespace fermino
