@@ -140,6 +140,16 @@ TEST(VerseFile, FileThatCannotBeCreated) {
   }
 }
 
+// Lyrics of two parts in three verses, converted with option L.
+TEST(VerseFile, ConversionWithLyrics) {
+  ScratchDir dir;
+  const auto o = RunFermino(Fixture("notetoken/lyrics.xml") + " " + dir.File("song.pmx") + " L");
+  EXPECT_EQ(o.status, 0) << o.console;
+  EXPECT_EQ(ReadFile(dir.File("songtext.txt")), ReadFile(Fixture("notetoken/songtext.txt")));
+  EXPECT_NE(o.console.find(" PMX registered\nStorage for verses : " + dir.File("songtext.txt")),
+            std::string::npos);
+}
+
 // Without the output directory neither the PMX file nor the verse file can be
 // written: the verse file's line, then the tag statistics, and exit 1.
 TEST(VerseFile, ConversionIntoAMissingDirectory) {
