@@ -117,6 +117,7 @@ int commandX(Run& run) {
   con.Ln();
   Filenames(run, run.comline, run.in, run.out, run.outputcont);
   Stripfilename(run, run.out, run.sout);
+  if (run.sout.length() == run.out.length()) Refuse("no output file name given (a name after the directory is needed)");
   return InOut(run, run.in, run.out);
 }
 
