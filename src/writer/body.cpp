@@ -1,7 +1,177 @@
 #include "writer/body.h"
 
+#include "frame/int16.h"
+#include "frame/records.h"
+#include "frame/text.h"
+#include "frame/utilities.h"
+#include "vocabulary/clef_key_strings.h"
+#include "vocabulary/durations.h"
+#include "writer/note_token.h"
+#include "writer/output_primitives.h"
+#include "writer/rest_filling.h"
+
 namespace fermino {
 
-void WritePMX(Run& /*run*/, Rider& r) {}
+namespace {
+
+// What the body loop carries from one voice line to the next.
+struct BodyState {
+  int32_t ipickup = 0;  // 1 when the score starts with an upbeat
+  Text<128> before;     // receive the texts and tuplet state of each note
+  Text<128> after;
+  bool tuplet = false;
+};
+
+// A key change in measure m: in measure 1 when some part's first key differs
+// from the last part's, later when some part's key differs from its own key
+// in the measure before.
+bool KeyChange(const Run& run, int32_t m) {
+  for (int32_t p = 1; p <= run.maxpart; ++p) {
+    if (m == 1 ? run.akeys[p] != run.akeys[run.maxpart]
+               : run.measures[m].keys[p] != run.measures[m - 1].keys[p]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The key lines of measure m: in later measures the last part's key, then
+// the line of the parts whose key differs from it (possibly empty).
+void WriteKeyChange(Run& run, Rider& r, int32_t m) {
+  const MeasureDesc& md = run.measures[m];
+  for (int32_t p = 1; p <= run.maxpart; ++p) run.mkeys[p] = md.keys[p];
+  testmakekey(run, run.maxpart, m, run.keytotal);
+  if (m > 1) {
+    const int16_t k = md.keys[run.maxpart];
+    WriteString(r, "K+0");
+    if (k >= 0) WriteString(r, "+");
+    WriteString(r, IntToString(k));
+    WriteCRLF(r);
+  }
+  WriteString(r, run.keytotal);
+  WriteCRLF(r);
+}
+
+// A meter change in measure m for the part of the staff being written: the
+// meter fragment and the part's measure length. A meter without a beat type
+// (a filled length no meter rule fitted) changes nothing. False when there
+// is no change.
+bool MeterChange(Run& run, int32_t m, int32_t part) {
+  if (m <= 1) return false;
+  MeasureDesc& md = run.measures[m];
+  const MeasureDesc& prev = run.measures[m - 1];
+  if (md.beats == prev.beats && md.beattype == prev.beattype) return false;
+  if (md.beattype == 0) return false;
+  NewBeat(md.beats, md.beattype, md.pmxmeter, false);
+  AttributesDesc& att = run.attributes[part];
+  const int16_t length = Div16(Mul16(Mul16(md.beats, 4), att.divisions), md.beattype);
+  att.measuredur = length;
+  md.measuredur[part] = length;
+  return true;
+}
+
+// One voice line: slot s of linear staff ps in measure m.
+void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, int32_t s) {
+  const int32_t part = run.psmap[ps].part;
+  const int32_t staff = run.psmap[ps].staff;
+  const bool bottom = ps == run.nostaves - 1;
+  const bool first = bottom && s == 0;  // meter, upbeat meter and volta go here only
+  MeasureDesc& md = run.measures[m];
+
+  WriteString(r, "% (");
+  WriteLInt(r, part);
+  WriteString(r, "|");
+  WriteLInt(r, staff);
+  WriteString(r, "|");
+  WriteLInt(r, run.voicemap[ps][m][s]);
+  WriteString(r, ")");
+  WriteLInt(r, m - st.ipickup);
+  WriteCRLF(r);
+
+  if (MeterChange(run, m, part) && first) {
+    WriteCRLF(r);
+    WriteString(r, md.pmxmeter);
+    WriteCRLF(r);
+    run.con.Ln();
+    run.con.String(" measure, meterchange : ");
+    run.con.Int(m, 5);
+    run.con.String(md.pmxmeter);
+  }
+  if (first && run.attributes[1].pickup > 0 && m == 2) {
+    Text<16> upbeat;
+    NewBeat(run.attributes[1].beats, run.attributes[1].beattype, upbeat, true);
+    WriteString(r, upbeat);
+    WriteCRLF(r);
+  }
+  if (first && !md.pmxending.empty()) WriteString(r, md.pmxending);
+  if (first && md.pmxrepeat == " Rl ") WriteString(r, " Rl ");
+
+  // Slot 1 has its own note range; slot 0 too. Slot 2 (every voice beyond
+  // the second) has none, so it runs over all notes of the staff: only its
+  // own records are found in slot 2 of the store.
+  int32_t notefrom = run.firstnote0[part][staff][m];
+  int32_t noteto = run.lastnote0[part][staff][m];
+  if (s == 1) {
+    notefrom = run.firstnote1[part][staff][m];
+    noteto = run.lastnote1[part][staff][m];
+  } else if (s == 2) {
+    notefrom = 1;
+    noteto = run.lastnoteall[part][staff][m];
+  }
+  if (st.ipickup == 0 || m > 1) FillRests(run, notefrom, noteto, m, ps, s);
+
+  int32_t written = 0;
+  for (int32_t n = Max(notefrom, 1); n <= Min(noteto, kNotes - 1); ++n) {
+    const NoteDesc& nd = run.notes.at(ps, s, m, n);
+    if (!IsAlpha(nd.pitchnote) && nd.rest != 'r') continue;
+    WriteNote2PMX(run, r, nd, ps, s, 0, m, n, st.before, st.after, st.tuplet);
+    ++written;
+  }
+  if (run.nvoices[ps][m] == 2 && s == 0 && written > 0) WriteString(r, "/");
+  WriteCRLF(r);
+}
+
+}  // namespace
+
+void WritePMX(Run& run, Rider& r) {
+  Console& con = run.con;
+  BodyState st;
+  st.ipickup = run.attributes[1].pickup > 0 ? 1 : 0;
+  WriteCRLF(r);
+  con.Ln();
+  con.String("vor WritePMX");
+  con.Ln();
+  if (run.uptomeasure > 0 && run.uptomeasure <= run.maxmeasure) run.maxmeasure = run.uptomeasure;
+  const int32_t lastmeasure = Min(run.maxmeasure, kMeasures - 1);
+  const int32_t nostaves = Min(run.nostaves, kLinearStaves);
+
+  for (int32_t m = 1; m <= lastmeasure; ++m) {
+    run.measure = m;
+    erasetime(nostaves, run.voicetime);
+    if (KeyChange(run, m)) WriteKeyChange(run, r, m);
+    for (int32_t ps = nostaves - 1; ps >= 0; --ps) {
+      run.ps = ps;
+      run.part = run.psmap[ps].part;
+      run.staff = run.psmap[ps].staff;
+      const int32_t nv = run.nvoices[ps][m];
+      for (int32_t s = 0; s < Min(nv, kSlots); ++s) WriteVoiceLine(run, r, st, m, ps, s);
+      if (nv > kSlots) {
+        con.Ln();
+        con.String(" more than 3 voices, lines dropped : staff, measure, voices ");
+        con.Int(ps, 5);
+        con.Int(m, 5);
+        con.Int(nv, 5);
+      }
+    }
+  }
+
+  con.Ln();
+  con.String(" Divisions : ");
+  for (int32_t i = 1; i <= run.maxpart; ++i) {
+    con.Ln();
+    con.Int(i, 5);
+    con.Int(run.attributes[i].divisions, 5);
+  }
+}
 
 }  // namespace fermino

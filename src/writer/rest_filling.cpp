@@ -1,8 +1,64 @@
 #include "writer/rest_filling.h"
 
+#include "frame/int16.h"
+#include "frame/records.h"
+#include "frame/text.h"
+#include "vocabulary/durations.h"
+
 namespace fermino {
 
-void FillRests(Run& /*run*/, int32_t /*notefrom*/, int32_t /*noteto*/, int32_t /*measure*/, int32_t /*ps*/,
-               int32_t /*slot*/) {}
+namespace {
+
+// A record that holds a note, chord member, grace note, rest or forward.
+bool Holds(const NoteDesc& nd) { return IsAlpha(nd.pitchnote) || nd.rest == 'r'; }
+
+}  // namespace
+
+void FillRests(Run& run, int32_t notefrom, int32_t noteto, int32_t measure, int32_t ps, int32_t slot) {
+  if (measure < 1 || measure >= kMeasures || ps < 0 || ps >= kLinearStaves || slot < 0 || slot >= kSlots) return;
+  const int32_t part = run.psmap[ps].part;
+  if (part < 0 || part >= 27) return;
+  const MeasureDesc& md = run.measures[measure];
+  const int16_t measuredur = md.measuredur[part];
+  if (md.voicetime[ps][slot] >= measuredur) return;  // the slot is complete
+
+  Console& con = run.con;
+  con.Ln();
+  con.String("Fillrests: notefrom. noteto ");
+  con.Int(notefrom, 5);
+  con.Int(noteto, 5);
+  for (int32_t n = notefrom; n <= noteto; ++n) {
+    con.Ln();
+    con.Int(measure, 5);
+    con.Int(ps, 5);
+    con.Int(slot, 5);
+    con.Int(n, 5);
+  }
+
+  // Gaps before notes: records without a time position (grace notes, notes
+  // of other slots) neither open a gap nor move the end reached.
+  const int16_t divisions = run.attributes[part].divisions;
+  int16_t lastto = 0;
+  int32_t lastnote = 0;
+  for (int32_t n = notefrom; n <= noteto; ++n) {
+    const NoteDesc& nd = run.notes.at(ps, slot, measure, n);
+    if (nd.from <= 0 || !Holds(nd)) continue;
+    const int16_t delta = Sub16(Sub16(nd.from, lastto), 1);
+    if (delta > 0) Int2br(run, divisions, delta, run.notes.ref(ps, slot, measure, n).restbefore);
+    lastnote = n;
+    lastto = nd.to;
+  }
+
+  // The rest of the measure after the slot's last note with a position.
+  const int16_t delta = Sub16(measuredur, lastto);
+  con.Ln();
+  con.Int(ps, 5);
+  con.Int(measure, 5);
+  con.String(" note delta : ");
+  con.Ln();
+  con.Int(lastnote, 5);
+  con.Int(delta, 5);
+  if (delta > 0 && lastnote > 0) Int2br(run, divisions, delta, run.notes.ref(ps, slot, measure, lastnote).restafter);
+}
 
 }  // namespace fermino

@@ -1,0 +1,161 @@
+// Invisible rests that complete a voice slot: the chain before each note
+// that follows a gap, the chain after the slot's last timed note, and the
+// console lines of a slot that is filled.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/console.h"
+#include "frame/run.h"
+#include "writer/rest_filling.h"
+
+namespace fermino {
+namespace {
+
+// One record of the slot: note number, time span, and what it is.
+enum Kind { kNote, kChord, kGrace, kRest };
+struct Entry {
+  int32_t n;
+  int16_t from, to;
+  Kind kind = kNote;
+};
+
+// What one record should carry after the filling.
+struct Chains {
+  int32_t n;
+  const char* before;
+  const char* after;
+};
+
+struct Case {
+  const char* name;
+  int16_t divisions;
+  int16_t measuredur;
+  int16_t voicetime;
+  int32_t notefrom, noteto;
+  std::vector<Entry> entries;
+  std::vector<Chains> expected;  // every stored record, in note order
+};
+
+// One part, one staff (ps 0); slot 1 of measure 3.
+struct Slot {
+  Console con;
+  std::unique_ptr<fermino::Run> run = std::make_unique<fermino::Run>(con);
+  static constexpr int32_t kMeasure = 3, kPs = 0, kSlot = 1;
+
+  Slot(int16_t divisions, int16_t measuredur, int16_t voicetime) {
+    fermino::Run& x = *run;
+    x.maxpart = 1;
+    x.nostaves = 1;
+    x.psmap[0] = {1, 1};
+    x.attributes[1].divisions = divisions;
+    x.measures[kMeasure].measuredur[1] = measuredur;
+    x.measures[kMeasure].voicetime[kPs][kSlot] = voicetime;
+  }
+
+  void Put(const Entry& e) {
+    NoteDesc& nd = run->notes.ref(kPs, kSlot, kMeasure, e.n);
+    nd.from = e.from;
+    nd.to = e.to;
+    if (e.kind == kRest) {
+      nd.rest = 'r';
+    } else {
+      nd.pitchnote = 'c';
+      if (e.kind == kChord) nd.chord = 'z';
+      if (e.kind == kGrace) nd.grace = 1;
+    }
+  }
+
+  const NoteDesc& At(int32_t n) const { return run->notes.at(kPs, kSlot, kMeasure, n); }
+};
+
+// Divisions 4 and a 4/4 measure of 16 unless said otherwise.
+const Case kCases[] = {
+    {"half note on beat three", 4, 16, 8, 1, 1, {{1, 9, 16}}, {{1, " r2b ", ""}}},
+    {"quarter at the start", 4, 16, 4, 1, 1, {{1, 1, 4}}, {{1, "", " r2b r4b "}}},
+    {"gap between two notes", 4, 16, 8, 2, 3, {{2, 1, 4}, {3, 9, 12}}, {{2, "", ""}, {3, " r4b ", " r4b "}}},
+    {"dotted gap and rest", 4, 16, 10, 1, 2, {{1, 7, 10, kRest}, {2, 11, 14}},
+     {{1, " r4b r8b ", ""}, {2, "", " r8b "}}},
+    {"complete slot with a gap", 4, 16, 16, 1, 2, {{1, 1, 4}, {2, 9, 20}}, {{1, "", ""}, {2, "", ""}}},
+    {"slot longer than the measure", 4, 16, 20, 1, 1, {{1, 5, 24}}, {{1, "", ""}}},
+    {"chord members open no gap", 4, 16, 8, 1, 3, {{1, 1, 4}, {2, 1, 4, kChord}, {3, 5, 8}},
+     {{1, "", ""}, {2, "", ""}, {3, "", " r2b "}}},
+    {"gap before a grace note goes to the next note", 4, 16, 8, 1, 2, {{1, 0, 0, kGrace}, {2, 5, 8}},
+     {{1, "", ""}, {2, " r4b ", " r2b "}}},
+    {"early end before a trailing grace note", 4, 16, 4, 1, 2, {{1, 1, 4}, {2, 0, 0, kGrace}},
+     {{1, "", " r2b r4b "}, {2, "", ""}}},
+    {"no timed note gives no chain", 4, 16, 0, 1, 2, {{1, 0, 0, kGrace}, {2, 0, 0, kGrace}},
+     {{1, "", ""}, {2, "", ""}}},
+    {"3/4 with divisions 1", 1, 3, 1, 4, 4, {{4, 2, 2}}, {{4, " r4b ", " r4b "}}},
+    {"empty range", 4, 16, 0, 100, 0, {}, {}},
+};
+
+TEST(FillRests, ChainsOfTheExamples) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Slot s(c.divisions, c.measuredur, c.voicetime);
+    for (const Entry& e : c.entries) s.Put(e);
+    const size_t records = s.run->notes.records();
+    FillRests(*s.run, c.notefrom, c.noteto, Slot::kMeasure, Slot::kPs, Slot::kSlot);
+    for (const Chains& x : c.expected) {
+      SCOPED_TRACE("note " + std::to_string(x.n));
+      EXPECT_EQ(std::string(s.At(x.n).restbefore), x.before);
+      EXPECT_EQ(std::string(s.At(x.n).restafter), x.after);
+    }
+    // Records are only ever filled in, never created (note 0 included).
+    EXPECT_EQ(s.run->notes.records(), records);
+    EXPECT_TRUE(s.At(0).restafter.empty());
+  }
+}
+
+TEST(FillRests, RecordsOfOtherSlotsInTheRangeAreNotCreated) {
+  // Notes 1 and 3 belong to this slot, note 2 to another one.
+  Slot s(4, 16, 8);
+  s.Put({1, 1, 4});
+  s.Put({3, 9, 12});
+  FillRests(*s.run, 1, 3, Slot::kMeasure, Slot::kPs, Slot::kSlot);
+  EXPECT_EQ(s.run->notes.records(), 2u);
+  EXPECT_EQ(std::string(s.At(3).restbefore), " r4b ");
+  EXPECT_EQ(std::string(s.At(3).restafter), " r4b ");
+}
+
+TEST(FillRests, ConsoleLinesOfAFilledSlot) {
+  Slot s(4, 16, 8);
+  s.Put({1, 9, 16});
+  FillRests(*s.run, 1, 1, Slot::kMeasure, Slot::kPs, Slot::kSlot);
+  EXPECT_EQ(s.con.text(),
+            "\nFillrests: notefrom. noteto     1    1"
+            "\n    3    0    1    1"
+            "\ndivisions :     4duration :     8pmx-decomposition :  r2b "
+            "\n    0    3 note delta : "
+            "\n    1    0");
+}
+
+TEST(FillRests, CompleteSlotIsSilent) {
+  Slot s(4, 16, 16);
+  s.Put({1, 1, 16});
+  FillRests(*s.run, 1, 1, Slot::kMeasure, Slot::kPs, Slot::kSlot);
+  EXPECT_EQ(s.con.text(), "");
+}
+
+TEST(FillRests, FillingUsesThePartOfTheStaff) {
+  // Linear staff 1 belongs to part 2, with its own divisions and length.
+  Slot s(4, 16, 0);
+  fermino::Run& x = *s.run;
+  x.maxpart = 2;
+  x.nostaves = 2;
+  x.psmap[1] = {2, 1};
+  x.attributes[2].divisions = 2;
+  x.measures[3].measuredur[2] = 6;  // 3/4
+  x.measures[3].voicetime[1][0] = 2;
+  x.notes.ref(1, 0, 3, 1).pitchnote = 'd';
+  x.notes.ref(1, 0, 3, 1).from = 1;
+  x.notes.ref(1, 0, 3, 1).to = 2;
+  FillRests(x, 1, 1, 3, 1, 0);
+  EXPECT_EQ(std::string(x.notes.at(1, 0, 3, 1).restafter), " r2b ");
+}
+
+}  // namespace
+}  // namespace fermino
