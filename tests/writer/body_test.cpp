@@ -1,0 +1,339 @@
+// The PMX body on score stores built by hand: the order of measures, staves
+// and voice lines, comment lines, key and meter changes, the upbeat, voltas
+// and repeats, invisible rests, the end of a first voice, the measure limit.
+// Whole conversions of small scores, compared byte for byte, follow.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "frame/console.h"
+#include "frame/files.h"
+#include "frame/run.h"
+#include "support/harness.h"
+#include "writer/body.h"
+
+namespace fermino {
+namespace {
+
+using testing::ScratchDir;
+
+// A pitched note of the given length with stem up.
+NoteDesc N(char step, int16_t octave, int16_t duration) {
+  NoteDesc nd;
+  nd.pitchnote = step;
+  nd.pitchoctave = octave;
+  nd.duration = duration;
+  nd.stem = 'u';
+  nd.clef = 't';
+  return nd;
+}
+
+NoteDesc R(int16_t duration) {
+  NoteDesc nd;
+  nd.rest = 'r';
+  nd.duration = duration;
+  return nd;
+}
+
+// A score store as the analysis leaves it: parts and staves, one meter for
+// every measure, and voices laid out note by note.
+struct Score {
+  Console con;
+  std::unique_ptr<fermino::Run> run = std::make_unique<fermino::Run>(con);
+  ScratchDir dir;
+  std::map<std::pair<int32_t, int32_t>, int32_t> count;  // notes per (part, measure)
+
+  // maxmeasure measures of beats/beattype with divisions per quarter in every part.
+  Score(int32_t measures, int16_t divisions, int16_t beats, int16_t beattype) {
+    fermino::Run& x = *run;
+    x.maxmeasure = measures;
+    for (int32_t p = 1; p < 27; ++p) {
+      x.attributes[p].divisions = divisions;
+      x.attributes[p].beats = beats;
+      x.attributes[p].beattype = beattype;
+      x.attributes[p].measuredur = static_cast<int16_t>(beats * 4 * divisions / beattype);
+    }
+    for (int32_t m = 1; m <= measures; ++m) Meter(m, beats, beattype);
+  }
+
+  void AddPart(int32_t staves) {
+    fermino::Run& x = *run;
+    const int32_t p = ++x.maxpart;
+    for (int32_t s = 1; s <= staves; ++s) x.psmap[x.nostaves++] = {p, s};
+  }
+
+  // The meter of measure m, and its length in every part.
+  void Meter(int32_t m, int16_t beats, int16_t beattype) {
+    MeasureDesc& md = run->measures[m];
+    md.beats = beats;
+    md.beattype = beattype;
+    for (int32_t p = 1; p < 27; ++p) {
+      md.measuredur[p] = beattype == 0 ? 0 : static_cast<int16_t>(beats * 4 * run->attributes[p].divisions / beattype);
+    }
+  }
+
+  // Voice `voice` in slot `slot` of linear staff ps in measure m: the notes
+  // one after another from division `start`, numbered on from the part's
+  // notes already laid out in the measure.
+  void Voice(int32_t ps, int32_t m, int32_t slot, int32_t voice, std::initializer_list<NoteDesc> notes,
+             int16_t start = 1) {
+    fermino::Run& x = *run;
+    const int32_t part = x.psmap[ps].part, staff = x.psmap[ps].staff;
+    int16_t t = start;
+    for (NoteDesc nd : notes) {
+      const int32_t n = ++count[{part, m}];
+      nd.from = t;
+      nd.to = static_cast<int16_t>(t + nd.duration - 1);
+      t = static_cast<int16_t>(t + nd.duration);
+      x.measures[m].voicetime[ps][slot] = static_cast<int16_t>(x.measures[m].voicetime[ps][slot] + nd.duration);
+      x.notes.ref(ps, slot, m, n) = nd;
+      if (slot == 0) {
+        x.firstnote0[part][staff][m] = std::min(x.firstnote0[part][staff][m], n);
+        x.lastnote0[part][staff][m] = n;
+      } else if (slot == 1) {
+        x.firstnote1[part][staff][m] = std::min(x.firstnote1[part][staff][m], n);
+        x.lastnote1[part][staff][m] = n;
+      }
+      x.lastnoteall[part][staff][m] = n;
+    }
+    x.nvoices[ps][m] = std::max(x.nvoices[ps][m], slot + 1);
+    x.voicemap[ps][m][slot] = voice;
+  }
+
+  // The body's bytes; the console keeps only what WritePMX printed.
+  std::string Body() {
+    auto f = New(dir.File("score.pmxprep"));
+    EXPECT_TRUE(f);
+    Rider r;
+    Set(r, f.get(), 0);
+    con.ClearText();
+    WritePMX(*run, r);
+    return f->bytes();
+  }
+};
+
+TEST(Body, PianoWithTwoVoicesOnTheBassStaff) {
+  Score s(1, 1, 4, 4);
+  s.AddPart(2);
+  s.Voice(0, 1, 0, 1, {N('c', 5, 2), N('e', 5, 2)});
+  s.Voice(1, 1, 0, 5, {N('c', 3, 4)});
+  s.Voice(1, 1, 1, 6, {N('g', 3, 2)}, 3);  // enters on beat 3
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 2| 5) 1\r\n"
+            " c03u    //\r\n"
+            "% ( 1| 2| 6) 1\r\n"
+            " r2b  g23u    /\r\n"
+            "% ( 1| 1| 1) 1\r\n"
+            " c25u    e25u    /\r\n");
+}
+
+TEST(Body, ConsoleAroundTheBody) {
+  Score s(1, 2, 2, 4);
+  s.AddPart(1);
+  s.AddPart(1);
+  s.run->attributes[2].divisions = 8;
+  s.Voice(0, 1, 0, 1, {N('c', 4, 4)});
+  s.Voice(1, 1, 0, 1, {N('c', 4, 4)});
+  s.Body();
+  EXPECT_EQ(s.con.text(), "\nvor WritePMX\n\n Divisions : \n    1    2\n    2    8");
+}
+
+TEST(Body, StaffWithoutVoicesGetsNoLine) {
+  Score s(2, 1, 4, 4);
+  s.AddPart(1);
+  s.AddPart(1);
+  s.Voice(0, 1, 0, 1, {R(4)});
+  s.Voice(1, 1, 0, 1, {R(4)});
+  s.Voice(1, 2, 0, 1, {R(4)});  // the top staff has nothing in measure 2
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 2| 1| 1) 1\r\n rp  /\r\n"
+            "% ( 1| 1| 1) 1\r\n rp  /\r\n"
+            "% ( 2| 1| 1) 2\r\n rp  /\r\n");
+}
+
+TEST(Body, MeasureLimit) {
+  for (const auto& [limit, last] : {std::pair{2, 2}, {3, 3}, {7, 3}, {0, 3}}) {
+    SCOPED_TRACE(limit);
+    Score s(3, 1, 4, 4);
+    s.AddPart(1);
+    for (int32_t m = 1; m <= 3; ++m) s.Voice(0, m, 0, 1, {R(4)});
+    s.run->uptomeasure = limit;
+    const std::string body = s.Body();
+    std::string expected = "\r\n";
+    for (int32_t m = 1; m <= last; ++m) expected += "% ( 1| 1| 1) " + std::to_string(m) + "\r\n rp  /\r\n";
+    EXPECT_EQ(body, expected);
+    EXPECT_EQ(s.run->maxmeasure, last);
+  }
+}
+
+TEST(Body, UpbeatMeasureIsNumberedZeroAndNotFilled) {
+  Score s(2, 1, 4, 4);
+  s.AddPart(1);
+  s.run->attributes[1].pickup = 1;
+  s.Voice(0, 1, 0, 1, {N('g', 4, 1)});
+  s.Voice(0, 2, 0, 1, {N('c', 5, 2)});
+  s.Voice(0, 2, 1, 2, {N('e', 4, 4)});
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 1| 1) 0\r\n"
+            " g44u    /\r\n"
+            "% ( 1| 1| 1) 1\r\n"
+            "m4/4/0/0 \r\n"
+            " c25u    r2b  //\r\n"
+            "% ( 1| 1| 2) 1\r\n"
+            " e04u    /\r\n");
+}
+
+TEST(Body, MeterChangeOnTheFirstVoiceLineOfTheBottomStaff) {
+  Score s(2, 1, 4, 4);
+  s.AddPart(2);
+  s.Meter(2, 3, 4);
+  s.Voice(0, 1, 0, 1, {R(4)});
+  s.Voice(1, 1, 0, 5, {R(4)});
+  s.Voice(0, 2, 0, 1, {R(3)});
+  s.Voice(1, 2, 0, 5, {N('c', 3, 3)});
+  s.Voice(1, 2, 1, 6, {R(3)});
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 2| 5) 1\r\n rp  /\r\n"
+            "% ( 1| 1| 1) 1\r\n rp  /\r\n"
+            "% ( 1| 2| 5) 2\r\n"
+            "\r\n"
+            "m3/4/3/4 \r\n"
+            " c2d3u    //\r\n"
+            "% ( 1| 2| 6) 2\r\n rp  /\r\n"  // the rest fills the new measure length
+            "% ( 1| 1| 1) 2\r\n rp  /\r\n");
+  EXPECT_EQ(std::string(s.run->measures[2].pmxmeter), "m3/4/3/4 ");
+  EXPECT_EQ(s.run->attributes[1].measuredur, 3);
+  EXPECT_EQ(s.run->measures[2].measuredur[1], 3);
+  const std::string& con = s.con.text();
+  const std::string line = "\n measure, meterchange :     2m3/4/3/4 ";
+  ASSERT_NE(con.find(line), std::string::npos);
+  EXPECT_EQ(con.find(line, con.find(line) + 1), std::string::npos);  // printed once
+}
+
+TEST(Body, MeterChangeSetsTheLengthOfEveryPart) {
+  Score s(2, 2, 4, 4);
+  s.AddPart(1);
+  s.AddPart(1);
+  s.run->attributes[1].divisions = 4;
+  s.Meter(2, 6, 8);
+  s.Voice(0, 2, 0, 1, {R(12)});
+  s.Voice(1, 2, 0, 1, {R(6)});
+  s.Body();
+  EXPECT_EQ(s.run->attributes[1].measuredur, 12);  // 6 x 4 x 4 DIV 8
+  EXPECT_EQ(s.run->attributes[2].measuredur, 6);
+  EXPECT_EQ(s.run->measures[2].measuredur[1], 12);
+  EXPECT_EQ(s.run->measures[2].measuredur[2], 6);
+}
+
+TEST(Body, MeterWithoutBeatTypeWritesNothing) {
+  Score s(2, 1, 4, 4);
+  s.AddPart(1);
+  s.Meter(2, 5, 0);
+  s.run->measures[2].measuredur[1] = 4;
+  s.Voice(0, 1, 0, 1, {R(4)});
+  s.Voice(0, 2, 0, 1, {R(4)});
+  EXPECT_EQ(s.Body(), "\r\n% ( 1| 1| 1) 1\r\n rp  /\r\n% ( 1| 1| 1) 2\r\n rp  /\r\n");
+  EXPECT_TRUE(s.run->measures[2].pmxmeter.empty());
+  EXPECT_EQ(s.run->attributes[1].measuredur, 4);
+  EXPECT_EQ(s.con.text().find("meterchange"), std::string::npos);
+}
+
+TEST(Body, VoltaAndLeftRepeatOnTheFirstVoiceLineOfTheBottomStaff) {
+  Score s(1, 1, 4, 4);
+  s.AddPart(2);
+  s.run->measures[1].pmxending = " V1 ";
+  s.run->measures[1].pmxrepeat = " Rl ";
+  s.Voice(0, 1, 0, 1, {R(4)});
+  s.Voice(1, 1, 0, 5, {R(4)});
+  s.Voice(1, 1, 1, 6, {R(4)});
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 2| 5) 1\r\n V1  Rl  rp  //\r\n"
+            "% ( 1| 2| 6) 1\r\n rp  /\r\n"
+            "% ( 1| 1| 1) 1\r\n rp  /\r\n");
+}
+
+TEST(Body, KeyChangesOfAOnePartScore) {
+  Score s(4, 1, 4, 4);
+  s.AddPart(1);
+  const int16_t keys[] = {0, 0, 0, 2, -3};
+  for (int32_t m = 1; m <= 4; ++m) {
+    s.run->measures[m].keys[1] = keys[m];
+    s.Voice(0, m, 0, 1, {R(4)});
+  }
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 1| 1) 1\r\n rp  /\r\n"
+            "% ( 1| 1| 1) 2\r\n rp  /\r\n"
+            "K+0+2\r\n\r\n"
+            "% ( 1| 1| 1) 3\r\n rp  /\r\n"
+            "K+0-3\r\n\r\n"
+            "% ( 1| 1| 1) 4\r\n rp  /\r\n");
+  EXPECT_EQ(s.run->mkeys[1], -3);
+}
+
+TEST(Body, KeyChangesOfTwoParts) {
+  Score s(4, 1, 4, 4);
+  s.AddPart(1);
+  s.AddPart(1);
+  s.run->akeys[1] = 2;  // a transposing instrument above a C part
+  const int16_t keys[][3] = {{0, 0, 0}, {0, 2, 0}, {0, 2, 0}, {0, 3, 1}, {0, 3, 3}};
+  for (int32_t m = 1; m <= 4; ++m) {
+    s.run->measures[m].keys[1] = keys[m][1];
+    s.run->measures[m].keys[2] = keys[m][2];
+    s.Voice(0, m, 0, 1, {R(4)});
+    s.Voice(1, m, 0, 1, {R(4)});
+  }
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "Ki2+0+2\r\n"  // measure 1: the key line alone
+            "% ( 2| 1| 1) 1\r\n rp  /\r\n% ( 1| 1| 1) 1\r\n rp  /\r\n"
+            "% ( 2| 1| 1) 2\r\n rp  /\r\n% ( 1| 1| 1) 2\r\n rp  /\r\n"
+            "K+0+1\r\nKi2+0+3\r\n"
+            "% ( 2| 1| 1) 3\r\n rp  /\r\n% ( 1| 1| 1) 3\r\n rp  /\r\n"
+            "K+0+3\r\n\r\n"  // both parts in the same key: an empty key line
+            "% ( 2| 1| 1) 4\r\n rp  /\r\n% ( 1| 1| 1) 4\r\n rp  /\r\n");
+}
+
+TEST(Body, ThirdVoiceWritesItsOwnNotes) {
+  // Voices 1, 2 and 3 one after another in the file: the third voice's
+  // notes lie beyond the first voice's note numbers.
+  Score s(1, 1, 4, 4);
+  s.AddPart(1);
+  s.Voice(0, 1, 0, 1, {N('c', 5, 4)});
+  s.Voice(0, 1, 1, 2, {N('e', 4, 4)});
+  s.Voice(0, 1, 2, 3, {N('g', 4, 2), N('a', 4, 2)});
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 1| 1) 1\r\n c05u    /\r\n"
+            "% ( 1| 1| 2) 1\r\n e04u    /\r\n"
+            "% ( 1| 1| 3) 1\r\n g24u    a24u    /\r\n");
+}
+
+TEST(Body, LinesBeyondTheThirdSlotAreDropped) {
+  Score s(1, 1, 4, 4);
+  s.AddPart(1);
+  s.Voice(0, 1, 0, 1, {R(4)});
+  s.Voice(0, 1, 1, 2, {R(4)});
+  s.Voice(0, 1, 2, 3, {R(4)});
+  s.run->nvoices[0][1] = 4;  // a fourth voice, stored in slot 2 with the third
+  s.run->voicemap[0][1][3] = 4;
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 1| 1) 1\r\n rp  /\r\n"
+            "% ( 1| 1| 2) 1\r\n rp  /\r\n"
+            "% ( 1| 1| 3) 1\r\n rp  /\r\n");
+  EXPECT_NE(s.con.text().find("\n more than 3 voices, lines dropped : staff, measure, voices     0    1    4"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace fermino
