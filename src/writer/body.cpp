@@ -20,6 +20,10 @@ struct BodyState {
   Text<128> before;     // receive the texts and tuplet state of each note
   Text<128> after;
   bool tuplet = false;
+  int16_t beats = 0;     // the meter in force
+  int16_t beattype = 0;
+  bool meter = false;    // the measure being written has a meter of its own
+  bool change = false;   // and it differs from the meter in force
 };
 
 // A key change in measure m: in measure 1 when some part's first key differs
@@ -52,18 +56,27 @@ void WriteKeyChange(Run& run, Rider& r, int32_t m) {
   WriteCRLF(r);
 }
 
-// A meter change in measure m for the part of the staff being written: the
-// meter fragment and the part's measure length. A meter without a beat type
-// (a filled length no meter rule fitted) changes nothing. False when there
-// is no change.
-bool MeterChange(Run& run, int32_t m, int32_t part) {
-  if (m <= 1) return false;
+// The meter of measure m: a change when it differs from the meter in force.
+// A measure whose filled length gave no meter (no beats or no beat type)
+// changes nothing and keeps the meter in force.
+void DecideMeter(const Run& run, BodyState& st, int32_t m) {
+  const MeasureDesc& md = run.measures[m];
+  st.meter = md.beats > 0 && md.beattype > 0;
+  st.change = m > 1 && st.meter && (md.beats != st.beats || md.beattype != st.beattype);
+}
+
+// Applies the meter of measure m to the part of the staff being written:
+// at a change the meter fragment and the part's measure length; in a measure
+// without a meter of its own the length in force. True at a change.
+bool MeterChange(Run& run, const BodyState& st, int32_t m, int32_t part) {
   MeasureDesc& md = run.measures[m];
-  const MeasureDesc& prev = run.measures[m - 1];
-  if (md.beats == prev.beats && md.beattype == prev.beattype) return false;
-  if (md.beattype == 0) return false;
-  NewBeat(md.beats, md.beattype, md.pmxmeter, false);
   AttributesDesc& att = run.attributes[part];
+  if (!st.meter) {
+    md.measuredur[part] = att.measuredur;
+    return false;
+  }
+  if (!st.change) return false;
+  NewBeat(md.beats, md.beattype, md.pmxmeter, false);
   const int16_t length = Div16(Mul16(Mul16(md.beats, 4), att.divisions), md.beattype);
   att.measuredur = length;
   md.measuredur[part] = length;
@@ -88,7 +101,7 @@ void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, in
   WriteLInt(r, m - st.ipickup);
   WriteCRLF(r);
 
-  if (MeterChange(run, m, part) && first) {
+  if (MeterChange(run, st, m, part) && first) {
     WriteCRLF(r);
     WriteString(r, md.pmxmeter);
     WriteCRLF(r);
@@ -137,6 +150,8 @@ void WritePMX(Run& run, Rider& r) {
   Console& con = run.con;
   BodyState st;
   st.ipickup = run.attributes[1].pickup > 0 ? 1 : 0;
+  st.beats = run.attributes[1].beats;  // the header's meter
+  st.beattype = run.attributes[1].beattype;
   WriteCRLF(r);
   con.Ln();
   con.String("vor WritePMX");
@@ -149,6 +164,7 @@ void WritePMX(Run& run, Rider& r) {
     run.measure = m;
     erasetime(nostaves, run.voicetime);
     if (KeyChange(run, m)) WriteKeyChange(run, r, m);
+    DecideMeter(run, st, m);
     for (int32_t ps = nostaves - 1; ps >= 0; --ps) {
       run.ps = ps;
       run.part = run.psmap[ps].part;
@@ -162,6 +178,10 @@ void WritePMX(Run& run, Rider& r) {
         con.Int(m, 5);
         con.Int(nv, 5);
       }
+    }
+    if (st.meter) {
+      st.beats = run.measures[m].beats;
+      st.beattype = run.measures[m].beattype;
     }
   }
 

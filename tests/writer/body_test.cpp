@@ -233,17 +233,32 @@ TEST(Body, MeterChangeSetsTheLengthOfEveryPart) {
   EXPECT_EQ(s.run->measures[2].measuredur[2], 6);
 }
 
-TEST(Body, MeterWithoutBeatTypeWritesNothing) {
-  Score s(2, 1, 4, 4);
+TEST(Body, MeasureWithoutMeterKeepsTheMeterInForce) {
+  // Measures 2 and 3 spell no meter (no beat type; no beats): no meter line,
+  // their voices are filled to the length in force, and measure 4 is no
+  // change. Measure 5 changes to 3/4.
+  Score s(5, 1, 4, 4);
   s.AddPart(1);
   s.Meter(2, 5, 0);
-  s.run->measures[2].measuredur[1] = 4;
+  s.Meter(3, 0, 4);
+  s.Meter(5, 3, 4);
   s.Voice(0, 1, 0, 1, {R(4)});
   s.Voice(0, 2, 0, 1, {R(4)});
-  EXPECT_EQ(s.Body(), "\r\n% ( 1| 1| 1) 1\r\n rp  /\r\n% ( 1| 1| 1) 2\r\n rp  /\r\n");
+  s.Voice(0, 3, 0, 1, {N('c', 4, 1)});
+  s.Voice(0, 4, 0, 1, {R(4)});
+  s.Voice(0, 5, 0, 1, {R(3)});
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 1| 1) 1\r\n rp  /\r\n"
+            "% ( 1| 1| 1) 2\r\n rp  /\r\n"
+            "% ( 1| 1| 1) 3\r\n c44u    r2b r4b  /\r\n"
+            "% ( 1| 1| 1) 4\r\n rp  /\r\n"
+            "% ( 1| 1| 1) 5\r\n\r\nm3/4/3/4 \r\n rp  /\r\n");
   EXPECT_TRUE(s.run->measures[2].pmxmeter.empty());
-  EXPECT_EQ(s.run->attributes[1].measuredur, 4);
-  EXPECT_EQ(s.con.text().find("meterchange"), std::string::npos);
+  EXPECT_TRUE(s.run->measures[3].pmxmeter.empty());
+  EXPECT_EQ(s.run->measures[2].measuredur[1], 4);
+  EXPECT_EQ(s.run->measures[3].measuredur[1], 4);
+  EXPECT_EQ(s.run->attributes[1].measuredur, 3);
 }
 
 TEST(Body, VoltaAndLeftRepeatOnTheFirstVoiceLineOfTheBottomStaff) {
