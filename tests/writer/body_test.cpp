@@ -350,5 +350,74 @@ TEST(Body, LinesBeyondTheThirdSlotAreDropped) {
             std::string::npos);
 }
 
+// ---- whole conversions: the output file byte for byte --------------------
+
+namespace golden {
+
+using testing::Fixture;
+using testing::ReadFile;
+using testing::RunFermino;
+
+struct Case {
+  const char* score;    // tests/fixtures/body/<score>.xml, expected <score>.pmx
+  const char* options;  // option token and measure limit of the command line
+};
+
+// piano: two staves, a second voice entering late on the bass staff, a
+// voice ending early, a light-light bar line with a right repeat.
+// upbeat_changes: an upbeat, a left repeat, a key and a meter change,
+// voltas. two_parts: different keys per part and a key change in both, a
+// forward, measure limit 2 of 3. three_voices: three voices on one staff.
+const Case kCases[] = {
+    {"piano", ""},
+    {"upbeat_changes", ""},
+    {"two_parts", " - 2"},
+    {"three_voices", ""},
+};
+
+TEST(BodyGolden, WholeOutputFiles) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.score);
+    ScratchDir dir;
+    const std::string out = dir.File("score.pmx");
+    const std::string score = std::string("body/") + c.score;
+    const auto o = RunFermino(Fixture(score + ".xml") + " " + out + c.options);
+    ASSERT_EQ(o.status, 0) << o.console;
+    EXPECT_EQ(ReadFile(out), ReadFile(Fixture(score + ".pmx")));
+  }
+}
+
+TEST(BodyGolden, ConsoleOfThePianoBody) {
+  ScratchDir dir;
+  const auto o = RunFermino(Fixture("body/piano.xml") + " " + dir.File("score.pmx"));
+  ASSERT_EQ(o.status, 0) << o.console;
+  const std::string body =
+      "\nvor WritePMX\n"
+      "\nFillrests: notefrom. noteto     3    3"
+      "\n    1    1    1    3"
+      "\ndivisions :     1duration :     2pmx-decomposition :  r2b "
+      "\n    1    1 note delta : "
+      "\n    3    0"
+      "\nFillrests: notefrom. noteto     1    1"
+      "\n    2    0    0    1"
+      "\n    0    2 note delta : "
+      "\n    1    3"
+      "\ndivisions :     1duration :     3pmx-decomposition :  r2b r4b "
+      "\n Divisions : "
+      "\n    1    1"
+      "\n11: nach WritePMX";
+  EXPECT_NE(o.console.find(body), std::string::npos) << o.console;
+}
+
+TEST(BodyGolden, MeterChangeOnTheConsole) {
+  ScratchDir dir;
+  const auto o = RunFermino(Fixture("body/upbeat_changes.xml") + " " + dir.File("score.pmx"));
+  ASSERT_EQ(o.status, 0) << o.console;
+  EXPECT_NE(o.console.find("\n measure, meterchange :     2m3/4/3/4 \n measure, meterchange :     3m2/4/2/4 "),
+            std::string::npos)
+      << o.console;
+}
+
+}  // namespace golden
 }  // namespace
 }  // namespace fermino
