@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Converts every file of the shared MusicXML corpus and checks that each run
+# ends in order.
+#
+#   scripts/corpus_check.sh [FERMINO_BINARY] [CORPUS_DIR]
+#
+# FERMINO_BINARY defaults to build-sanitize/fermino (the sanitizer build of
+# .ci/run), CORPUS_DIR to ../shared/corpus (both relative to the repository
+# root); the files under CORPUS_DIR/files are converted, each with a limit of
+# CORPUS_SECONDS seconds (default 20) and the option token CORPUS_OPTIONS
+# (default none), CORPUS_JOBS at a time (default: the number of processors).
+#
+# A run fails the check when it crashes, writes a sanitizer report, runs out
+# of time, ends with a status other than 0, 2 and 20, writes an output file
+# although it stopped (or none although it finished), or leaves another file
+# behind. At the end a table counts the converted files and the refused ones
+# by reason (the console's last line, numbers shown as #). Exit status 0 when
+# every file passed, 1 otherwise.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+
+# One file: "status<TAB>verdict<TAB>last console line<TAB>file" on stdout.
+if [ "${1:-}" = "--one" ]; then
+  bin="$2" work="$3" file="$4"
+  dir="$(mktemp -d "$work/run.XXXXXX")"
+  cp "$file" "$dir/in.xml"
+  set +e
+  timeout --kill-after=5 "${CORPUS_SECONDS:-20}" "$bin" "$dir/in.xml" "$dir/out.pmx" ${CORPUS_OPTIONS:-} \
+    >"$dir/console.txt" 2>"$dir/stderr.txt"
+  status=$?
+  set -e
+  last="$(grep -v '^[[:space:]]*$' "$dir/console.txt" | tail -n 1 | tr '\t\r' '  ' | cut -c1-200)"
+  verdict=ok
+  if grep -qE 'Sanitizer|runtime error:' "$dir/stderr.txt" "$dir/console.txt"; then
+    verdict="sanitizer report"
+  elif [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    verdict="time-out"
+  elif [ "$status" -gt 128 ]; then
+    verdict="crash (signal $((status - 128)))"
+  elif [ "$status" -ne 0 ] && [ "$status" -ne 2 ] && [ "$status" -ne 20 ]; then
+    verdict="exit status $status"
+  elif [ "$status" -eq 0 ] && [ ! -f "$dir/out.pmx" ]; then
+    verdict="no output file"
+  elif [ "$status" -ne 0 ] && [ -e "$dir/out.pmx" ]; then
+    verdict="output file after a stop"
+  else
+    left="$(ls -A "$dir" | grep -vxE 'in\.xml|out\.pmx|songtext\.txt|console\.txt|stderr\.txt' | head -n 1 || true)"
+    [ -n "$left" ] && verdict="file left behind: $left"
+  fi
+  if [ "$verdict" != ok ]; then
+    {
+      echo "=== $file: $verdict"
+      tail -n 40 "$dir/stderr.txt"
+    } >>"$work/faults.txt"
+  fi
+  printf '%s\t%s\t%s\t%s\n' "$status" "$verdict" "$last" "$file"
+  rm -rf "$dir"
+  exit 0
+fi
+
+bin="${1:-build-sanitize/fermino}"
+corpus="${2:-../shared/corpus}"
+cd "$root"
+case "$bin" in /*) ;; *) bin="$root/$bin" ;; esac
+if [ ! -x "$bin" ]; then
+  echo "corpus check: no program at $bin" >&2
+  exit 1
+fi
+if [ ! -d "$corpus/files" ]; then
+  echo "corpus check: no corpus at $corpus/files" >&2
+  exit 1
+fi
+export ASAN_OPTIONS="${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:print_stacktrace=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+: >"$work/faults.txt"
+
+start=$SECONDS
+find "$corpus/files" -type f -print0 | sort -z |
+  xargs -0 -n 1 -P "${CORPUS_JOBS:-$(nproc)}" "$0" --one "$bin" "$work" >"$work/results.tsv"
+elapsed=$((SECONDS - start))
+
+total=$(wc -l <"$work/results.tsv")
+awk -F'\t' -v total="$total" -v elapsed="$elapsed" '
+  # A reason with its counts and positions shown as #; limits, and numbers
+  # that are part of a word ("8-bit", "UTF-16"), stay.
+  function reason_of(s,    out, pre, post, num) {
+    out = ""
+    while (match(s, /[0-9]+/)) {
+      pre = substr(s, 1, RSTART - 1)
+      num = substr(s, RSTART, RLENGTH)
+      post = substr(s, RSTART + RLENGTH)
+      if (pre ~ /([A-Za-z-]|limit )$/ || post ~ /^[A-Za-z-]/) out = out pre num
+      else out = out pre "#"
+      s = post
+    }
+    return out s
+  }
+  { reason = reason_of($3) }
+  $2 != "ok" { faults[$2]++; nfault++; next }
+  $1 == 0 { converted++; next }
+  { refused[$1 "\t" reason]++; nrefused++ }
+  END {
+    printf "corpus check: %d files in %d s\n", total, elapsed
+    printf "%7d converted (exit 0)\n", converted
+    printf "%7d refused or stopped, by reason:\n", nrefused
+    n = 0
+    for (k in refused) keys[++n] = k
+    for (i = 1; i <= n; i++)
+      for (j = i + 1; j <= n; j++)
+        if (refused[keys[j]] > refused[keys[i]] || (refused[keys[j]] == refused[keys[i]] && keys[j] < keys[i])) {
+          t = keys[i]; keys[i] = keys[j]; keys[j] = t
+        }
+    for (i = 1; i <= n; i++) {
+      split(keys[i], p, "\t")
+      printf "%7d   exit %2s  %s\n", refused[keys[i]], p[1], p[2]
+    }
+    printf "%7d failed\n", nfault
+    for (k in faults) printf "%7d   %s\n", faults[k], k
+  }' "$work/results.tsv"
+if awk -F'\t' '$2 != "ok" { bad = 1 } END { exit bad ? 0 : 1 }' "$work/results.tsv"; then
+  echo "failing files:"
+  awk -F'\t' '$2 != "ok" { printf "  %s: %s (last line: %s)\n", $4, $2, $3 }' "$work/results.tsv" | sort
+  echo "--- reports (last lines of each) ---"
+  cat "$work/faults.txt"
+  echo "corpus check: FAILED"
+  exit 1
+fi
+echo "corpus check: passed"
