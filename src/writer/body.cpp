@@ -83,6 +83,15 @@ bool MeterChange(Run& run, const BodyState& st, int32_t m, int32_t part) {
   return true;
 }
 
+// Whether the note token writer ended the voice line after note n: the
+// staff's last note, or the last note of slot 0 or slot 1; a grace chord
+// member writes nothing.
+bool EndsLine(const Run& run, const NoteDesc& nd, int32_t part, int32_t staff, int32_t m, int32_t s, int32_t n) {
+  if (nd.grace == -1) return false;
+  return n == run.lastnoteall[part][staff][m] || (s == 0 && n == run.lastnote0[part][staff][m]) ||
+         (s == 1 && n == run.lastnote1[part][staff][m]);
+}
+
 // One voice line: slot s of linear staff ps in measure m.
 void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, int32_t s) {
   const int32_t part = run.psmap[ps].part;
@@ -134,12 +143,18 @@ void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, in
   if (st.ipickup == 0 || m > 1) FillRests(run, notefrom, noteto, m, ps, s);
 
   int32_t written = 0;
+  bool closed = false;  // the last note written ended the line with " /"
   for (int32_t n = Max(notefrom, 1); n <= Min(noteto, kNotes - 1); ++n) {
     const NoteDesc& nd = run.notes.at(ps, s, m, n);
     if (!IsAlpha(nd.pitchnote) && nd.rest != 'r') continue;
     WriteNote2PMX(run, r, nd, ps, s, 0, m, n, st.before, st.after, st.tuplet);
     ++written;
+    closed = EndsLine(run, nd, part, staff, m, s, n);
   }
+  // A line whose last note was not written (a record without pitch or rest,
+  // a grace chord member) or whose voice another voice follows in slot 2 is
+  // ended here.
+  if (written > 0 && !closed) WriteString(r, " /");
   if (run.nvoices[ps][m] == 2 && s == 0 && written > 0) WriteString(r, "/");
   WriteCRLF(r);
 }

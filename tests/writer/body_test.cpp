@@ -333,6 +333,37 @@ TEST(Body, ThirdVoiceWritesItsOwnNotes) {
             "% ( 1| 1| 3) 1\r\n g24u    a24u    /\r\n");
 }
 
+TEST(Body, ThirdVoiceFollowedByAnotherVoiceIsEnded) {
+  // The third voice stands before the second in the file, so its last note
+  // is not the staff's last note.
+  Score s(1, 1, 4, 4);
+  s.AddPart(1);
+  s.Voice(0, 1, 0, 1, {N('c', 5, 4)});
+  s.Voice(0, 1, 2, 3, {N('g', 4, 2), N('a', 4, 2)});
+  s.Voice(0, 1, 1, 2, {N('e', 4, 4)});
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 1| 1) 1\r\n c05u    /\r\n"
+            "% ( 1| 1| 2) 1\r\n e04u    /\r\n"
+            "% ( 1| 1| 3) 1\r\n g24u    a24u    /\r\n");
+}
+
+TEST(Body, LineWhoseLastRecordWritesNothingIsEnded) {
+  // Slot 0 ends with a grace chord member (written as nothing), slot 1
+  // with a record that holds neither pitch nor rest.
+  Score s(1, 1, 4, 4);
+  s.AddPart(1);
+  NoteDesc member = N('e', 5, 0);
+  member.grace = -1;
+  member.chord = 'z';
+  s.Voice(0, 1, 0, 1, {N('c', 5, 4), member});
+  s.Voice(0, 1, 1, 2, {N('a', 4, 4), NoteDesc{}});
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 1| 1) 1\r\n c05u    //\r\n"
+            "% ( 1| 1| 2) 1\r\n a04u    /\r\n");
+}
+
 TEST(Body, LinesBeyondTheThirdSlotAreDropped) {
   Score s(1, 1, 4, 4);
   s.AddPart(1);
