@@ -4,6 +4,7 @@
 // Whole conversions of small scores, compared byte for byte, follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <memory>
