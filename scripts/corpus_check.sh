@@ -9,6 +9,8 @@
 # root); the files under CORPUS_DIR/files are converted, each with a limit of
 # CORPUS_SECONDS seconds (default 20) and the option token CORPUS_OPTIONS
 # (default none), CORPUS_JOBS at a time (default: the number of processors).
+# With CORPUS_LOG=FILE the per-file results (status, verdict, last console
+# line, file) are kept in FILE.
 #
 # A run fails the check when it crashes, writes a sanitizer report, runs out
 # of time, ends with a status other than 0, 2 and 20, writes an output file
@@ -29,9 +31,9 @@ if [ "${1:-}" = "--one" ]; then
     >"$dir/console.txt" 2>"$dir/stderr.txt"
   status=$?
   set -e
-  last="$(grep -v '^[[:space:]]*$' "$dir/console.txt" | tail -n 1 | tr '\t\r' '  ' | cut -c1-200)"
+  last="$(grep -av '^[[:space:]]*$' "$dir/console.txt" | tail -n 1 | tr '\t\r' '  ' | cut -c1-200)"
   verdict=ok
-  if grep -qE 'Sanitizer|runtime error:' "$dir/stderr.txt" "$dir/console.txt"; then
+  if grep -aqE 'Sanitizer|runtime error:' "$dir/stderr.txt" "$dir/console.txt"; then
     verdict="sanitizer report"
   elif [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
     verdict="time-out"
@@ -80,6 +82,7 @@ start=$SECONDS
 find "$corpus/files" -type f -print0 | sort -z |
   xargs -0 -n 1 -P "${CORPUS_JOBS:-$(nproc)}" "$0" --one "$bin" "$work" >"$work/results.tsv"
 elapsed=$((SECONDS - start))
+[ -n "${CORPUS_LOG:-}" ] && sort -t$'\t' -k4 "$work/results.tsv" >"$CORPUS_LOG"
 
 total=$(wc -l <"$work/results.tsv")
 awk -F'\t' -v total="$total" -v elapsed="$elapsed" '

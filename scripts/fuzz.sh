@@ -42,7 +42,10 @@ status=0
 # own watch.
 timeout --kill-after=30 $(( seconds + 600 )) \
   "$build/fermino_fuzz" "${flags[@]}" "$@" "$build/corpus" "$seeds" >"$build/fuzz.log" 2>&1 || status=$?
-grep -E '^(#[0-9]+.*DONE|Done [0-9]+ runs|stat::number_of_executed_units)' "$build/fuzz.log" || true
+# Executions: libFuzzer's final statistics, or the last status line of the
+# fork mode.
+grep -E '^(Done [0-9]+ runs|stat::number_of_executed_units)' "$build/fuzz.log" ||
+  grep -E '^#[0-9]+: ' "$build/fuzz.log" | tail -n 1 || true
 found="$(ls -A "$build/artifacts")"
 if [ "$status" -ne 0 ] || [ -n "$found" ]; then
   tail -n 60 "$build/fuzz.log"
