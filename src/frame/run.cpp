@@ -61,8 +61,9 @@ Run::Run(Console& console) : con(console), measures(kMeasures) {
     tiepool[p][0] = 0x3FFu;
     tiepool[p][1] = 0x3FFu;
   }
-  // Empty note ranges: first 100, last 0.
-  for (int part = 0; part <= 23; ++part) {
+  // Empty note ranges: first 100, last 0. Every part the store holds starts
+  // so, parts 24 to 26 included, so that their first notes are found too.
+  for (int part = 0; part <= 29; ++part) {
     for (int m = 1; m <= 399; ++m) {
       for (int st = 1; st <= 2; ++st) {
         firstnote0[part][st][m] = 100;

@@ -111,7 +111,8 @@ TEST(RunStore, StartValuesAndNotesOnDemand) {
   auto run = std::make_unique<fermino::Run>(con);
   EXPECT_EQ(run->firstnote0[0][1][1], 100);
   EXPECT_EQ(run->firstnote1[23][2][399], 100);
-  EXPECT_EQ(run->firstnote0[24][1][1], 0);
+  EXPECT_EQ(run->firstnote0[26][1][1], 100);
+  EXPECT_EQ(run->firstnote1[29][2][399], 100);
   EXPECT_EQ(run->firstnote0[0][0][1], 0);
   EXPECT_EQ(run->lastnote0[0][1][1], 0);
   EXPECT_EQ(run->tiepool[23][1], 0x3FFu);
