@@ -51,7 +51,13 @@ void EnumerateTags(Run& run) {
       run.staff = n->staff;
       run.ps = NoteStaff(run, run.part, run.staff);
       voice01 = VOICE01(run, run.ps, run.voice, run.measure);
-      NotesProp(run, run.part, run.staff, voice01, run.measure, run.note, n);
+      if (voice01 == 2 && run.voice != run.voicemap[run.ps][run.measure][2]) {
+        // A fourth or fifth voice on the staff: only three voice lines are
+        // written, so its notes are passed over.
+        while (n->next != nullptr && n->tag != eonotetag) n = n->next;
+      } else {
+        NotesProp(run, run.part, run.staff, voice01, run.measure, run.note, n);
+      }
     }
     if (n->tag == attributestag) AttributesPropM(run, voice01, run.measure, n);
     if (n->tag == directiontag) DirectionProp(run, n, voice01);

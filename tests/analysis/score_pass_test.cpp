@@ -299,5 +299,16 @@ TEST(ScorePassFixture, Verses) {
   EXPECT_EQ(without.R(0, 0, 1, 4).pitchnote, 'f');
 }
 
+TEST(EnumerateTags, VoicesBeyondTheThirdArePassedOver) {
+  Scored s("five_voices.xml");
+  // Voices 1, 2 and 3 take slots 0, 1 and 2; the notes of voices 4 and 5
+  // (notes 4 and 5) would share slot 2 with voice 3 and are not stored.
+  EXPECT_EQ(s.R(0, 0, 1, 1).pitchnote, 'c');
+  EXPECT_EQ(s.R(0, 1, 1, 2).pitchnote, 'e');
+  EXPECT_EQ(s.R(0, 2, 1, 3).pitchnote, 'g');
+  EXPECT_EQ(s.R(0, 2, 1, 4).pitchnote, '\0');
+  EXPECT_EQ(s.R(0, 2, 1, 5).pitchnote, '\0');
+}
+
 }  // namespace
 }  // namespace fermino
