@@ -44,6 +44,7 @@ TEST_F(DurationsTest, DigitAndChain) {
       {4, 7, "4dd", " r4b r8b r1b "},
       {4, 5, "4", " r4b r1b "},  // the 16th is no dot
       {4, 15, "2dd", " r2b r4b r8b r1b "},
+      {8, 15, "4dd", " r4b r8b r1b r3b "},  // the 32nd is no third dot
       {4, 31, "0dd", " r0b r2b r4b r8b r1b "},
       {4, 32, "", " r0b r0b "},                  // two whole notes
       {4, 63, "", " r0b r0b r0b r2b r4b "},      // five pieces, 3 left over

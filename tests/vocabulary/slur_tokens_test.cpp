@@ -39,6 +39,7 @@ TEST(slur2PMX, StartsAndStops) {
   CheckSlurs({
       {{{"type", "start"}, {"number", "1"}}, false, " (B "},
       {{{"type", "start"}, {"number", "1"}, {"placement", "above"}}, false, " (Bu "},
+      {{{"type", "start"}, {"number", "1"}, {"placement", "below"}}, false, " (Bl "},
       {{{"type", "start"}, {"number", "6"}, {"placement", "below"}}, false, " (Gl "},
       {{{"number", "0"}, {"placement", "above"}, {"type", "start"}}, true, " (Axu "},
       {{{"type", "start"}, {"number", "1"}, {"placement", "over"}}, false, " (B "},

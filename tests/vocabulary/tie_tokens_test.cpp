@@ -74,6 +74,11 @@ TEST_F(TieTest, Orientation) {
     EXPECT_EQ(Tie(2, 0, "start", c.orientation), c.want);
     EXPECT_EQ(Tie(2, 0, "stop", c.orientation), " }0 ");
   }
+  // Open ties keep their numbers; each start shows its own orientation.
+  EXPECT_EQ(Tie(2, 0, "start", "over"), " {0u ");
+  EXPECT_EQ(Tie(2, 0, "start", "under"), " {1l ");
+  EXPECT_EQ(Tie(2, 0, "start"), " {2  ");
+  EXPECT_EQ(Tie(2, 0, "stop", "under"), " }0 ");
 }
 
 TEST_F(TieTest, StavesAndSlotsAreNumberedApart) {
