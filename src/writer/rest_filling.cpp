@@ -36,7 +36,8 @@ void FillRests(Run& run, int32_t notefrom, int32_t noteto, int32_t measure, int3
   }
 
   // Gaps before notes: records without a time position (grace notes, notes
-  // of other slots) neither open a gap nor move the end reached.
+  // of other slots) neither open a gap nor move the end reached. A record
+  // with neither pitch nor rest is not written, so its time counts as gap.
   const int16_t divisions = run.attributes[part].divisions;
   int16_t lastto = 0;
   int32_t lastnote = 0;

@@ -15,7 +15,7 @@ namespace fermino {
 namespace {
 
 // One record of the slot: note number, time span, and what it is.
-enum Kind { kNote, kChord, kGrace, kRest };
+enum Kind { kNote, kChord, kGrace, kRest, kEmpty };
 struct Entry {
   int32_t n;
   int16_t from, to;
@@ -61,7 +61,7 @@ struct Slot {
     nd.to = e.to;
     if (e.kind == kRest) {
       nd.rest = 'r';
-    } else {
+    } else if (e.kind != kEmpty) {
       nd.pitchnote = 'c';
       if (e.kind == kChord) nd.chord = 'z';
       if (e.kind == kGrace) nd.grace = 1;
@@ -88,6 +88,10 @@ const Case kCases[] = {
      {{1, "", " r2b r4b "}, {2, "", ""}}},
     {"no timed note gives no chain", 4, 16, 0, 1, 2, {{1, 0, 0, kGrace}, {2, 0, 0, kGrace}},
      {{1, "", ""}, {2, "", ""}}},
+    // A note that holds neither pitch nor rest is not written, so its time
+    // is filled like a gap.
+    {"record without pitch or rest", 4, 16, 8, 1, 2, {{1, 1, 4, kEmpty}, {2, 9, 12}},
+     {{1, "", ""}, {2, " r2b ", " r4b "}}},
     {"3/4 with divisions 1", 1, 3, 1, 4, 4, {{4, 2, 2}}, {{4, " r4b ", " r4b "}}},
     {"empty range", 4, 16, 0, 100, 0, {}, {}},
 };
