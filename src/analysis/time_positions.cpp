@@ -36,9 +36,13 @@ void TimeNote(Run& run, Tag n, int32_t& latestps) {
     n->time = run.lastto;
   } else if (n->grace == 0) {
     int16_t& t = run.voicetime[ps][slot];
-    t = Add16(t, n->duration);
+    // A fourth or fifth voice shares slot 2 but is not written; its notes
+    // must not fill the third voice's time.
+    if (slot != 2 || n->voice == run.voicemap[ps][run.measure][2]) {
+      t = Add16(t, n->duration);
+      run.measures[run.measure].voicetime[ps][slot] = t;
+    }
     n->time = t;
-    run.measures[run.measure].voicetime[ps][slot] = t;
     n->from = Sub16(Add16(run.lastto, 1), n->backup);
     n->to = Sub16(Add16(n->from, n->duration), 1);
     run.lastto = n->to;

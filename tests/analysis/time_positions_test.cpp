@@ -74,6 +74,16 @@ TEST(Progress, TwoStavesTwoVoicesAndBackups) {
   ExpectMeter(run, 3, 0, 4);
 }
 
+TEST(Progress, VoicesBeyondTheThirdDoNotFillTheThirdSlot) {
+  // Voices 1 and 2 fill the measure with whole notes, voice 3 has a half
+  // note, voices 4 and 5 whole notes again: slot 2 keeps voice 3's time, so
+  // the rest of its line is filled.
+  AnalysedScore s(AnalysisFixture("five_voices_short_third.xml"), Upto::kTime);
+  EXPECT_EQ(s.run->measures[1].voicetime[0][0], 4);
+  EXPECT_EQ(s.run->measures[1].voicetime[0][1], 4);
+  EXPECT_EQ(s.run->measures[1].voicetime[0][2], 2);
+}
+
 TEST(Progress, MetersUseTheDivisionsOfTheLastPart) {
   AnalysedScore upbeat(AnalysisFixture("upbeat.xml"), Upto::kTime);
   ExpectMeter(*upbeat.run, 1, 1, 4);  // the upbeat quarter
