@@ -100,13 +100,17 @@ TEST_F(OptionsFixture, Stripfilename) {
 
 TEST(Program, MissingInput) {
   testing::ScratchDir dir;
-  const auto o = testing::RunFermino(dir.File("missing.xml") + " " + dir.File("x.pmx"));
-  EXPECT_EQ(o.status, 1);
-  const std::string tail = "\nThis is FERMINO.EXE Version 14.\n" + dir.File("missing.xml") + " fi is invalid";
-  ASSERT_GE(o.console.size(), tail.size());
-  EXPECT_EQ(o.console.substr(o.console.size() - tail.size()), tail);
-  EXPECT_EQ(o.console.rfind("fermino: MusicXML to PMX converter\nfermino ", 0), 0u);
-  EXPECT_FALSE(testing::Exists(dir.File("x.pmx")));
+  // Nothing runs after the name, not even the verse file or the statistics.
+  for (const std::string options : {"", " la"}) {
+    const auto o = testing::RunFermino(dir.File("missing.xml") + " " + dir.File("x.pmx") + options);
+    EXPECT_EQ(o.status, 1);
+    const std::string tail = "\nThis is FERMINO.EXE Version 14.\n" + dir.File("missing.xml") + " fi is invalid";
+    ASSERT_GE(o.console.size(), tail.size());
+    EXPECT_EQ(o.console.substr(o.console.size() - tail.size()), tail) << options;
+    EXPECT_EQ(o.console.rfind("fermino: MusicXML to PMX converter\nfermino ", 0), 0u);
+    EXPECT_FALSE(testing::Exists(dir.File("x.pmx")));
+    EXPECT_FALSE(testing::Exists(dir.File("songtext.txt")));
+  }
 }
 
 TEST(Program, OverlongCommandLineIsRefused) {

@@ -48,6 +48,12 @@ TEST(Driver, ProgressLinesInOrderAndIntermediateFileRemoved) {
       "\n 10:  EnumerateTags done!\nnach enumerate \nlist all direction-Types",
       "\n11: nach WritePMX", "\n intermediate data deleted", "\n PMX registered"}));
   EXPECT_NE(ReadFile(out), "old output");
+  // Without options the run ends with the copy's lines.
+  const auto plain = RunFermino(Fixture("scores/hello.xml") + " " + out);
+  ASSERT_EQ(plain.status, 0) << plain.console;
+  const std::string tail = "\n11: nach WritePMX\n intermediate data deleted\n PMX registered";
+  ASSERT_GE(plain.console.size(), tail.size());
+  EXPECT_EQ(plain.console.substr(plain.console.size() - tail.size()), tail);
   EXPECT_EQ(ReadFile(out).rfind("---\r\n", 0), 0u);
   EXPECT_FALSE(Exists(out + "prep"));
 }
