@@ -173,6 +173,7 @@ void AttributesProp(Run& run, Tag& n) {
       con.Char(sign);
       con.String("|");
       con.Int(line, 5);
+      if (n->next == nullptr) break;  // the clef ended the list
     }
   }
   AttributesDesc& a = run.attributes[part];

@@ -164,6 +164,27 @@ TEST(AttributesProp, ClefsKeepWhatTheyDoNotName) {
   EXPECT_EQ(a.staves, 1);
 }
 
+TEST(AttributesProp, AListThatEndsInsideAClefLeavesTheCursorOnItsLastRecord) {
+  TagRecords t;
+  t.Add("</part-list>");
+  t.Add("<part>");
+  const Tag block = t.Add("<attributes>");
+  t.Add("<divisions>", "1");
+  t.Add("<beat-type>", "4");
+  t.Add("<clef>");
+  const Tag last = t.Add("<sign>", "G");
+  Tag n = block;
+  AttributesProp(*t.run, n);
+  EXPECT_EQ(n, last);
+  EXPECT_EQ(t.run->attributes[1].sign[1], 'G');
+  // The walk of the first attributes goes on from there without stepping
+  // past the end.
+  t.run->maxpart = 1;
+  t.run->attributes[1] = AttributesDesc{};
+  EXPECT_NO_THROW(ControlProp(*t.run));
+  EXPECT_EQ(t.run->attributes[1].divisions, 1);
+}
+
 // One part whose first attributes block holds the given lines.
 std::string PartWith(std::initializer_list<std::string_view> attributes) {
   std::string lines;
