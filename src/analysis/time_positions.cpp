@@ -1,16 +1,26 @@
 #include "analysis/time_positions.h"
 
+#include <cstdint>
 #include <string>
 
 #include "analysis/linear_staves.h"
 #include "frame/errors.h"
-#include "frame/int16.h"
 #include "frame/tag_vocabulary.h"
 #include "vocabulary/durations.h"
 
 namespace fermino {
 
 namespace {
+
+// A time of measure in 32 bits, refused when the measure runs beyond the
+// 16 bits of positions and voice times.
+int16_t Time16(const Run& run, int32_t value) {
+  if (value < INT16_MIN || value > INT16_MAX) {
+    Refuse("measure " + std::to_string(run.measure) + " of part " + std::to_string(run.part) +
+           " longer than 32767 divisions");
+  }
+  return static_cast<int16_t>(value);
+}
 
 // Places one note record; latestps := its linear staff.
 void TimeNote(Run& run, Tag n, int32_t& latestps) {
@@ -39,12 +49,12 @@ void TimeNote(Run& run, Tag n, int32_t& latestps) {
     // A fourth or fifth voice shares slot 2 but is not written; its notes
     // must not fill the third voice's time.
     if (slot != 2 || n->voice == run.voicemap[ps][run.measure][2]) {
-      t = Add16(t, n->duration);
+      t = Time16(run, int32_t{t} + n->duration);
       run.measures[run.measure].voicetime[ps][slot] = t;
     }
     n->time = t;
-    n->from = Sub16(Add16(run.lastto, 1), n->backup);
-    n->to = Sub16(Add16(n->from, n->duration), 1);
+    n->from = Time16(run, int32_t{run.lastto} + 1 - n->backup);
+    n->to = Time16(run, int32_t{n->from} + n->duration - 1);
     run.lastto = n->to;
     run.lastfrom = n->from;
   }

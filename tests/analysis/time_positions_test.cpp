@@ -142,5 +142,46 @@ TEST(Progress, MetersFromLengths) {
   ExpectMeter(*s.run, 2, 0, 4);
 }
 
+TEST(Progress, RefusesAMeasureBeyondSixteenBits) {
+  // One measure of part 1 holding rests and backups: a rest that ends after
+  // division 32767, or a backup that starts one before division -32768.
+  auto measure = [](std::initializer_list<std::string> items) {
+    std::vector<std::string_view> lines = {
+        "  <part-list>", "  </part-list>", "  <part id=\"P1\">", "    <measure number=\"1\">",
+        "      <attributes>", "        <divisions>1</divisions>", "        <time>",
+        "          <beats>4</beats>", "          <beat-type>4</beat-type>", "        </time>",
+        "      </attributes>"};
+    std::string body;
+    for (const std::string& item : items) body += item + "\n";
+    body.pop_back();
+    lines.push_back(body);
+    lines.insert(lines.end(), {"    </measure>", "  </part>"});
+    std::string xml;
+    for (std::string_view l : lines) xml += std::string(l) + "\n";
+    xml.pop_back();
+    return Score({xml});
+  };
+  auto rest = [](int d) {
+    return "      <note>\n        <rest/>\n        <duration>" + std::to_string(d) +
+           "</duration>\n      </note>";
+  };
+  auto backup = [](int d) {
+    return "      <backup>\n        <duration>" + std::to_string(d) + "</duration>\n      </backup>";
+  };
+  const std::string beyond = "measure 1 of part 1 longer than 32767 divisions";
+  struct Case {
+    std::string xml, refusal;
+  };
+  const Case cases[] = {
+      {measure({rest(32766), rest(1)}), ""},
+      {measure({rest(32767), rest(1)}), beyond},
+      {measure({rest(1), backup(32767), rest(1)}), ""},
+      {measure({backup(32767), rest(1), backup(32767), rest(1)}), beyond},
+  };
+  for (const Case& c : cases) EXPECT_EQ(testing::Refusal(c.xml, Upto::kTime), c.refusal);
+  AnalysedScore full(cases[0].xml, Upto::kTime);
+  ExpectSpans(full, 1, {{1, 32766, 32766}, {32767, 32767, 32767}});
+}
+
 }  // namespace
 }  // namespace fermino

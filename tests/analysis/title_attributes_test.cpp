@@ -83,6 +83,33 @@ TEST(ControlProp, RefusesPartIdsBeyondTheTables) {
   EXPECT_EQ(refused("P0"), "");
 }
 
+TEST(ControlProp, RefusesAnInstrumentNameBeyondItsEntry) {
+  const std::string thirty(30, 'x');
+  struct Case {
+    std::string name, refusal;
+  };
+  const Case cases[] = {
+      {thirty + "y", ""},
+      {thirty + "&_^y", ""},  // 31 characters once filtered
+      {thirty + "yz", "instrument name \"" + thirty + "yz\" longer than 31 characters"},
+  };
+  for (const Case& c : cases) {
+    TagRecords t;
+    t.Add("<score-part>", "", {{"id", "P2"}});
+    t.Add("<instrument-name>", c.name);
+    t.Add("</part-list>");
+    t.Add("</score-partwise>");
+    std::string refusal;
+    try {
+      ControlProp(*t.run);
+      EXPECT_EQ(t.run->pmxcontrol.instrument[2], thirty + "y");
+    } catch (const CapacityError& e) {
+      refusal = e.what();
+    }
+    EXPECT_EQ(refusal, c.refusal) << c.name;
+  }
+}
+
 TEST(AttributesProp, PianoBlockWithTwoClefs) {
   AnalysedScore s(AnalysisFixture("piano.xml"), Upto::kStaves);
   s.console.ClearText();
