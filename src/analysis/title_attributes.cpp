@@ -14,7 +14,6 @@ namespace fermino {
 namespace {
 
 constexpr int32_t kPartIds = 30;  // entries of the part id and instrument tables
-constexpr size_t kInstrumentChars = 31;  // characters of an instrument name
 
 // One record of the part list and the title blocks before it.
 void TitleData(Run& run, Tag n, Text<32>& id) {
@@ -63,11 +62,7 @@ void TitleData(Run& run, Tag n, Text<32>& id) {
     run.controlpart = number;
     c.id[number] = id;
   } else if (tag == "<instrument-name>") {
-    const std::string name = WithoutTeXSpecials(between);
-    if (name.size() > kInstrumentChars) {
-      Refuse("instrument name \"" + name + "\" longer than " + std::to_string(kInstrumentChars) +
-             " characters");
-    }
+    // A filtered name beyond its 31 characters is cut.
     FilterTeX(between, c.instrument[run.controlpart]);
   }
 }

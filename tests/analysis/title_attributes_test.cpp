@@ -83,30 +83,17 @@ TEST(ControlProp, RefusesPartIdsBeyondTheTables) {
   EXPECT_EQ(refused("P0"), "");
 }
 
-TEST(ControlProp, RefusesAnInstrumentNameBeyondItsEntry) {
+TEST(ControlProp, InstrumentNameIsFilteredThenCut) {
   const std::string thirty(30, 'x');
-  struct Case {
-    std::string name, refusal;
-  };
-  const Case cases[] = {
-      {thirty + "y", ""},
-      {thirty + "&_^y", ""},  // 31 characters once filtered
-      {thirty + "yz", "instrument name \"" + thirty + "yz\" longer than 31 characters"},
-  };
-  for (const Case& c : cases) {
+  // Exactly 31 characters, 31 once filtered, and 32 cut to 31.
+  for (const std::string& name : {thirty + "y", thirty + "&_^y", thirty + "yz"}) {
     TagRecords t;
     t.Add("<score-part>", "", {{"id", "P2"}});
-    t.Add("<instrument-name>", c.name);
+    t.Add("<instrument-name>", name);
     t.Add("</part-list>");
     t.Add("</score-partwise>");
-    std::string refusal;
-    try {
-      ControlProp(*t.run);
-      EXPECT_EQ(t.run->pmxcontrol.instrument[2], thirty + "y");
-    } catch (const CapacityError& e) {
-      refusal = e.what();
-    }
-    EXPECT_EQ(refusal, c.refusal) << c.name;
+    ControlProp(*t.run);
+    EXPECT_EQ(t.run->pmxcontrol.instrument[2], thirty + "y") << name;
   }
 }
 
