@@ -28,13 +28,11 @@ std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-// Faults in passes still under way; each case moves to a running suite once
-// its pass is mended.
+// Mended findings.
 //   first_attributes_end_inside_clef: the input ends inside a clef of the
-//   first attributes; AttributesProp leaves the cursor at the end of the
-//   list and ControlProp walks on from there.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, FuzzFinding,
-                         ::testing::Values("first_attributes_end_inside_clef.xml"), CaseName);
+//   first attributes.
+INSTANTIATE_TEST_SUITE_P(Mended, FuzzFinding, ::testing::Values("first_attributes_end_inside_clef.xml"),
+                         CaseName);
 
 }  // namespace
 }  // namespace fermino::testing
