@@ -1,31 +1,34 @@
 #!/usr/bin/env python3
-"""Writes a large part-wise MusicXML score: a two-staff piano part with two
-voices per staff, dynamics, beams, ties and slurs, repeated until the file
-reaches the size asked for (measures beyond the converter's 399 spread over
-several parts, so the whole file is read)."""
-import sys
+"""Writes a large part-wise MusicXML score for the benchmarks:
 
-def note(step, octave, dur, typ, voice, staff, extra=""):
-    return f"""      <note default-x="80">
+    make_large_score.py PATH SIZE-IN-BYTES
+
+Repeated measures of a two-staff piano part with slurs, ties, a backup, a
+forward and a two-line comment in every measure and a words direction in
+every third; parts are added (up to 26) until the file reaches the size."""
+import sys
+path, size = sys.argv[1], int(sys.argv[2])
+
+def note(step, dur, voice, staff, notations=""):
+    return f"""      <note default-x="80" default-y="-10">
         <pitch>
           <step>{step}</step>
-          <octave>{octave}</octave>
+          <octave>4</octave>
         </pitch>
         <duration>{dur}</duration>
         <voice>{voice}</voice>
-        <type>{typ}</type>
-        <stem>up</stem>
+        <type>quarter</type>
         <staff>{staff}</staff>
-{extra}      </note>
+{notations}      </note>
 """
 
 def measure(n):
     s = [f'    <measure number="{n}">\n']
     if n == 1:
         s.append("""      <attributes>
-        <divisions>4</divisions>
+        <divisions>1</divisions>
         <key>
-          <fifths>2</fifths>
+          <fifths>0</fifths>
         </key>
         <time>
           <beats>4</beats>
@@ -42,46 +45,50 @@ def measure(n):
         </clef>
       </attributes>
 """)
-    s.append("""      <direction placement="below">
+    s.append("""      <!-- a comment
+           over two lines -->
+""")
+    if n % 3 == 0:  # the direction store holds 1999
+        s.append("""      <direction placement="above">
         <direction-type>
-          <dynamics default-x="10">
-            <p/>
-          </dynamics>
+          <words font-family="Times New Roman" font-size="10">dolce</words>
         </direction-type>
         <staff>1</staff>
       </direction>
 """)
-    for i, st in enumerate("CDEFGABC"):
-        beam = "begin" if i % 2 == 0 else "end"
-        s.append(note(st, 5, 2, "eighth", 1, 1, f'        <beam number="1">{beam}</beam>\n'))
+    slur = """        <notations>
+          <slur type="{0}" number="1"/>
+          <tied type="{0}"/>
+        </notations>
+"""
+    s.append(note("C", 1, 1, 1, slur.format("start")))
+    s.append(note("C", 1, 1, 1, slur.format("stop")))
+    s.append(note("E", 1, 1, 1))
+    s.append(note("G", 1, 1, 1))
     s.append("""      <backup>
-        <duration>16</duration>
+        <duration>4</duration>
       </backup>
+      <forward>
+        <duration>2</duration>
+        <voice>5</voice>
+        <staff>2</staff>
+      </forward>
 """)
-    for st in "CGEG":
-        s.append(note(st, 3, 4, "quarter", 5, 2))
+    s.append(note("C", 2, 5, 2))
     s.append("    </measure>\n")
     return "".join(s)
 
-def main():
-    path, size = sys.argv[1], int(sys.argv[2])
-    head = """<?xml version="1.0" encoding="UTF-8" standalone="no"?>
+measures = 390
+part = "".join(measure(m) for m in range(1, measures + 1))
+parts = max(1, min(26, -(-size // len(part))))
+head = """<?xml version="1.0" encoding="UTF-8" standalone="no"?>
 <!DOCTYPE score-partwise PUBLIC "-//Recordare//DTD MusicXML 3.1 Partwise//EN" "http://www.musicxml.org/dtds/partwise.dtd">
 <score-partwise version="3.1">
   <part-list>
 """
-    per_measure = len(measure(2))
-    measures_per_part = 300
-    parts = max(1, min(26, size // (per_measure * measures_per_part) + 1))
-    body = []
-    for p in range(1, parts + 1):
-        head += f'    <score-part id="P{p}">\n      <part-name>Piano</part-name>\n    </score-part>\n'
-        body.append(f'  <part id="P{p}">\n')
-        for m in range(1, measures_per_part + 1):
-            body.append(measure(m))
-        body.append("  </part>\n")
-    head += "  </part-list>\n"
-    with open(path, "w") as f:
-        f.write(head + "".join(body) + "</score-partwise>\n")
-
-main()
+body = []
+for p in range(1, parts + 1):
+    head += f'    <score-part id="P{p}">\n      <part-name>Piano</part-name>\n    </score-part>\n'
+    body.append(f'  <part id="P{p}">\n{part}  </part>\n')
+with open(path, "w") as f:
+    f.write(head + "  </part-list>\n" + "".join(body) + "</score-partwise>\n")
