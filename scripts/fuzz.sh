@@ -25,6 +25,11 @@ cmake --build "$build" -j"$(nproc)" --target fermino_fuzz
 seeds="$build/seeds"
 rm -rf "$seeds" "$build/artifacts"
 mkdir -p "$seeds" "$build/corpus" "$build/artifacts"
+# The fuzzer's scratch folders go into one folder of this run, removed at the
+# end: a fuzzing process ended in the middle of a conversion leaves its own
+# behind. The path stays short, as the output's directory must.
+scratch="$(mktemp -d /tmp/fermino-fuzz-run.XXXXXX)"
+trap 'rm -rf "$scratch"' EXIT
 find tests/fixtures -name '*.xml' -print0 | while IFS= read -r -d '' f; do
   cp "$f" "$seeds/$(echo "${f#tests/fixtures/}" | tr / _)"
 done
@@ -40,7 +45,7 @@ echo "fuzzing for $seconds s ($jobs job(s)), seeds: $(ls "$seeds" | wc -l)"
 status=0
 # The whole run is bounded as well, in case an input hangs past libFuzzer's
 # own watch.
-timeout --kill-after=30 $(( seconds + 600 )) \
+TMPDIR="$scratch" timeout --kill-after=30 $(( seconds + 600 )) \
   "$build/fermino_fuzz" "${flags[@]}" "$@" "$build/corpus" "$seeds" >"$build/fuzz.log" 2>&1 || status=$?
 # Executions: libFuzzer's final statistics, or the last status line of the
 # fork mode.
