@@ -48,7 +48,8 @@ void VoiceCensus(Run& run) {
     for (int32_t ps = 0; ps < run.nostaves; ++ps) {
       con.Ln();
       con.Int(ps, 5);
-      Outset(run, run.voiceps[ps], run.voicelimmps[ps], run.voicelist[ps]);
+      // A listing of the whole score: more than 5 voices are counted, not refused.
+      Outset(run, run.voiceps[ps], run.voicelimmps[ps], run.voicelist[ps], false);
     }
   }
   Line(con, "*************** voices per measure and  instrument (part/staff) ");

@@ -11,15 +11,18 @@ int16_t ExtractInt(std::string_view s) {
   return Wrap16(v);
 }
 
-void Outset(Run& run, SmallSet s, int32_t& count, int32_t (&elemmap)[5]) {
+void Outset(Run& run, SmallSet s, int32_t& count, int32_t (&elemmap)[5], bool refuse) {
   Console& con = run.con;
   count = 0;
   int32_t i = 1;
   while (i <= 30 && !In(i, s)) ++i;
   if (i > 30) i = 31;
   auto add = [&](int32_t member) {
-    if (count >= 5) Refuse("more than 5 voices on one staff in one measure (limit 5)");
-    elemmap[count] = member;
+    if (count >= 5) {
+      if (refuse) Refuse("more than 5 voices on one staff in one measure (limit 5)");
+    } else {
+      elemmap[count] = member;
+    }
     ++count;
   };
   if (run.voutput) {
@@ -39,7 +42,7 @@ void Outset(Run& run, SmallSet s, int32_t& count, int32_t (&elemmap)[5]) {
     con.String("}");
     con.Int(count, 5);
     con.String("|");
-    for (int32_t k = 0; k < count; ++k) con.Int(elemmap[k], 5);
+    for (int32_t k = 0; k < count && k < 5; ++k) con.Int(elemmap[k], 5);
   }
 }
 

@@ -38,7 +38,8 @@ void ExtractDigits(std::string_view sin, Text<N>& sout) {
 int16_t ExtractInt(std::string_view s);
 
 // Lists the members 1..31 of s ascending into elemmap (at most 5) and sets
-// count; prints a trace when voutput is on. A sixth member is refused.
-void Outset(Run& run, SmallSet s, int32_t& count, int32_t (&elemmap)[5]);
+// count; prints a trace when voutput is on. A sixth member is refused, or,
+// for a listing only (refuse false), counted but not stored.
+void Outset(Run& run, SmallSet s, int32_t& count, int32_t (&elemmap)[5], bool refuse = true);
 
 }  // namespace fermino

@@ -102,8 +102,13 @@ TEST_F(OutsetFixture, MemberZeroIsNeverListedAndThirtyOneIs) {
   EXPECT_EQ(con.text(), "");  // no trace without option V
 }
 
-TEST_F(OutsetFixture, SixthVoiceIsRefused) {
+TEST_F(OutsetFixture, SixthVoiceIsRefusedUnlessOnlyListed) {
   EXPECT_THROW(Outset(*run, 0x7Eu, count, map), CapacityError);
+  run->voutput = true;
+  Outset(*run, 0x7Eu, count, map, false);
+  EXPECT_EQ(count, 6);
+  EXPECT_EQ(map[4], 5);
+  EXPECT_EQ(con.text(), "{ 1, 2, 3, 4, 5, 6}    6|    1    2    3    4    5");
 }
 
 TEST(RunStore, StartValuesAndNotesOnDemand) {
