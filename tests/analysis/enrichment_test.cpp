@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "analysis/run_passes.h"
+#include "support/analysis_passes.h"
 
 namespace fermino {
 namespace {

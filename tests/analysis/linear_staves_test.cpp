@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "analysis/run_passes.h"
+#include "support/analysis_passes.h"
 #include "frame/errors.h"
 
 namespace fermino {

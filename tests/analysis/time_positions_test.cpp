@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/run_passes.h"
+#include "support/analysis_passes.h"
 
 namespace fermino {
 namespace {

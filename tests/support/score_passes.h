@@ -7,15 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "analysis/enrichment.h"
-#include "analysis/linear_staves.h"
-#include "analysis/run_passes.h"  // tests/analysis: BuildVoiceMap
 #include "analysis/time_positions.h"
-#include "analysis/title_attributes.h"
-#include "analysis/upbeat.h"
 #include "frame/errors.h"
 #include "frame/files.h"
 #include "reader/tag_edits.h"
+#include "support/analysis_passes.h"
 #include "support/harness.h"
 #include "support/tag_fixtures.h"
 #include "writer/header.h"
@@ -34,12 +30,7 @@ struct ScoreBeforeScorePass : MusicXMLRun {
     if (r.Option(kOptionS)) DeleteTS(r, "<slur>");
     if (r.Option(kOptionT)) DeleteTS(r, "<tied>");
     if (r.q.first == nullptr) Refuse("no MusicXML content");
-    AllStaves(r, r.staves);
-    ControlProp(r);
-    Enrich(r, r.q);
-    Voicing(r, r.q);
-    BuildVoiceMap(r);
-    Pickup(r, r.q, r.attributes[1].pickup);
+    RunPasses(r, Upto::kPickup);
     prep = New(dir.File("score.pmxprep"));
     Rider rprep;
     Set(rprep, prep.get(), 0);
