@@ -14,6 +14,7 @@
 #include "frame/console.h"
 #include "frame/files.h"
 #include "frame/run.h"
+#include "support/golden.h"
 #include "support/harness.h"
 #include "writer/body.h"
 
@@ -386,9 +387,7 @@ TEST(Body, LinesBeyondTheThirdSlotAreDropped) {
 
 namespace golden {
 
-using testing::Fixture;
-using testing::ReadFile;
-using testing::RunFermino;
+using testing::ConvertFixture;
 
 struct Case {
   const char* score;    // tests/fixtures/body/<score>.xml, expected <score>.pmx
@@ -403,25 +402,19 @@ struct Case {
 const Case kCases[] = {
     {"piano", ""},
     {"upbeat_changes", ""},
-    {"two_parts", " - 2"},
+    {"two_parts", "- 2"},
     {"three_voices", ""},
 };
 
 TEST(BodyGolden, WholeOutputFiles) {
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.score);
-    ScratchDir dir;
-    const std::string out = dir.File("score.pmx");
     const std::string score = std::string("body/") + c.score;
-    const auto o = RunFermino(Fixture(score + ".xml") + " " + out + c.options);
-    ASSERT_EQ(o.status, 0) << o.console;
-    EXPECT_EQ(ReadFile(out), ReadFile(Fixture(score + ".pmx")));
+    testing::ExpectOutputFile(score + ".xml", c.options, score + ".pmx");
   }
 }
 
 TEST(BodyGolden, ConsoleOfThePianoBody) {
-  ScratchDir dir;
-  const auto o = RunFermino(Fixture("body/piano.xml") + " " + dir.File("score.pmx"));
+  const auto o = ConvertFixture("body/piano.xml");
   ASSERT_EQ(o.status, 0) << o.console;
   const std::string body =
       "\nvor WritePMX\n"
@@ -442,8 +435,7 @@ TEST(BodyGolden, ConsoleOfThePianoBody) {
 }
 
 TEST(BodyGolden, MeterChangeOnTheConsole) {
-  ScratchDir dir;
-  const auto o = RunFermino(Fixture("body/upbeat_changes.xml") + " " + dir.File("score.pmx"));
+  const auto o = ConvertFixture("body/upbeat_changes.xml");
   ASSERT_EQ(o.status, 0) << o.console;
   EXPECT_NE(o.console.find("\n measure, meterchange :     2m3/4/3/4 \n measure, meterchange :     3m2/4/2/4 "),
             std::string::npos)

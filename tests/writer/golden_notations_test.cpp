@@ -1,0 +1,51 @@
+// Whole conversions of scores full of notations, each output file compared
+// byte for byte with one worked out by hand: ties (on a chord and across a bar
+// line), slurs (two starts and two stops on one note, option X), beams
+// (secondary beams, a chord member, a beam crossing the staves of a piano part
+// in both of its shapes), triplets (with a rest and a note worth two units),
+// grace runs (slashed, with a chord member, ending a measure; with and without
+// option G), single- and two-note tremolos, an arpeggio, staccato, accent,
+// fermatas and accidentals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/golden.h"
+
+namespace fermino {
+namespace {
+
+struct Case {
+  const char* score;     // under tests/fixtures
+  const char* tokens;    // option letters
+  const char* expected;  // under tests/fixtures/golden_notes
+};
+
+// notations: ties in either order and a stop without an open tie, slurs,
+// beams with a chord member and secondary beams, tremolos, fermatas,
+// staccato, accent, an arpeggiated chord. piano: cross-staff beams (one
+// ending on the other staff, closed there), a chord with accidentals, a
+// chord tied across the bar line. graces: grace runs before a note, with a
+// chord member and at the end of a measure, triplets, a two-note tremolo.
+const Case kCases[] = {
+    {"notes/notations.xml", "", "notations.pmx"},
+    {"notes/notations.xml", "X", "notations_x.pmx"},
+    {"golden_notes/piano.xml", "", "piano.pmx"},
+    {"golden_notes/graces.xml", "", "graces.pmx"},
+    {"golden_notes/graces.xml", "G", "graces_g.pmx"},
+};
+
+TEST(GoldenNotations, WholeOutputFiles) {
+  for (const Case& c : kCases) {
+    testing::ExpectOutputFile(c.score, c.tokens, std::string("golden_notes/") + c.expected);
+  }
+}
+
+TEST(GoldenNotations, GraceChordMemberOnTheConsole) {
+  const testing::Converted c = testing::ConvertFixture("golden_notes/graces.xml");
+  ASSERT_EQ(c.status, 0) << c.console;
+  EXPECT_NE(c.console.find("\ngrace = -1    0    2    3"), std::string::npos) << c.console;
+}
+
+}  // namespace
+}  // namespace fermino
