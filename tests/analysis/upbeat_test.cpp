@@ -25,16 +25,16 @@ std::string FirstMeasure(int beats, int beattype, std::initializer_list<std::str
       continue;
     }
     const bool chord = item.starts_with("c");
-    const std::string spec = chord ? item.substr(1) : item;
-    const size_t a = spec.find('/'), b = spec.rfind('/');
+    const std::string fields = chord ? item.substr(1) : item;
+    const size_t a = fields.find('/'), b = fields.rfind('/');
     body += "      <note>\n";
     if (chord) body += "        <chord/>\n";
     body +=
         "        <pitch>\n          <step>C</step>\n          <octave>4</octave>\n        "
         "</pitch>\n";
-    body += "        <duration>" + spec.substr(0, a) + "</duration>\n";
-    body += "        <voice>" + spec.substr(a + 1, b - a - 1) + "</voice>\n";
-    body += "        <staff>" + spec.substr(b + 1) + "</staff>\n      </note>\n";
+    body += "        <duration>" + fields.substr(0, a) + "</duration>\n";
+    body += "        <voice>" + fields.substr(a + 1, b - a - 1) + "</voice>\n";
+    body += "        <staff>" + fields.substr(b + 1) + "</staff>\n      </note>\n";
   }
   if (!body.empty()) body.pop_back();
   return Score({"  <part-list>",
