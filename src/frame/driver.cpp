@@ -103,9 +103,6 @@ int InOut(Run& run, Text<128> infilename, Text<128> outfilename) {
   con.Ln();
   Count(con, " maximum directionnumber : ", run.maxdir);
 
-  if (run.nostaves > kLinearStaves) {
-    Refuse("more than 27 staves in the score (limit 27)");
-  }
   AllStaves(run, run.staves);
   Line(con, "3:Allstaves done!");
   ControlProp(run);
