@@ -1,14 +1,13 @@
 #include "frame/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "frame/errors.h"
 
@@ -18,14 +17,39 @@ namespace {
 
 bool HasDirectory(std::string_view name) { return name.find_first_of("/\\") != std::string_view::npos; }
 
-bool ReadWhole(const std::string& path, std::string& out) {
+// The content of the regular file at path: mapped when it can be (no copy
+// and no page-by-page faults), read otherwise.
+bool ReadWhole(const std::string& path, std::string& data, const char*& map, size_t& mapSize) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat st{};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  const size_t size = static_cast<size_t>(st.st_size);
+  if (size > 0) {
+    void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (p != MAP_FAILED) {
+      ::close(fd);
+      map = static_cast<const char*>(p);
+      mapSize = size;
+      return true;
+    }
+  }
+  data.clear();
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
   return true;
 }
 
@@ -54,6 +78,7 @@ std::string SystemPath(std::string_view name) {
 
 File::~File() {
   if (!temp_.empty()) ::unlink(temp_.c_str());
+  if (map_ != nullptr) ::munmap(const_cast<char*>(map_), mapSize_);
 }
 
 std::unique_ptr<File> Old(std::string_view name, const std::string& programDir) {
@@ -61,13 +86,13 @@ std::unique_ptr<File> Old(std::string_view name, const std::string& programDir) 
   std::unique_ptr<File> f(new File());
   f->name_ = std::string(name);
   const std::string path = SystemPath(name);
-  if (ReadWhole(path, f->data_)) {
+  if (ReadWhole(path, f->data_, f->map_, f->mapSize_)) {
     f->path_ = path;
     return f;
   }
   if (!HasDirectory(name) && !programDir.empty()) {
     const std::string alt = programDir + "/" + path;
-    if (ReadWhole(alt, f->data_)) {
+    if (ReadWhole(alt, f->data_, f->map_, f->mapSize_)) {
       f->path_ = alt;
       return f;
     }
@@ -149,16 +174,7 @@ void Set(Rider& r, File* f, int32_t pos) {
     return;
   }
   if (pos < 0) pos = 0;
-  r.pos_ = std::min<size_t>(static_cast<size_t>(pos), f->data_.size());
-}
-
-void Read(Rider& r, char& x) {
-  if (r.file_ == nullptr || r.pos_ >= r.file_->data_.size()) {
-    x = '\0';
-    r.eof = true;
-    return;
-  }
-  x = r.file_->data_[r.pos_++];
+  r.pos_ = std::min<size_t>(static_cast<size_t>(pos), f->bytes().size());
 }
 
 void Write(Rider& r, char x) { WriteBytes(r, std::string_view(&x, 1), 1); }
@@ -166,7 +182,14 @@ void Write(Rider& r, char x) { WriteBytes(r, std::string_view(&x, 1), 1); }
 void WriteBytes(Rider& r, std::string_view buf, int32_t n) {
   if (r.file_ == nullptr || n <= 0) return;
   const size_t count = std::min<size_t>(static_cast<size_t>(n), buf.size());
-  std::string& d = r.file_->data_;
+  File& f = *r.file_;
+  if (f.map_ != nullptr) {  // a mapped file takes its changes in memory
+    f.data_.assign(f.map_, f.mapSize_);
+    ::munmap(const_cast<char*>(f.map_), f.mapSize_);
+    f.map_ = nullptr;
+    f.mapSize_ = 0;
+  }
+  std::string& d = f.data_;
   if (r.pos_ == d.size()) {
     d.append(buf.data(), count);
   } else {

@@ -1,6 +1,6 @@
 // The file layer: files opened by name, riders for byte-wise access.
 //
-// An old file is read whole into memory. A new file is written to memory and
+// An old file is mapped into memory whole (read, where it cannot be mapped). A new file is written to memory and
 // to a temporary file in its target folder; it appears under its own name
 // only when registered (the temporary file is renamed into place). A new file
 // that is never registered leaves nothing behind.
@@ -20,7 +20,10 @@ class File {
   File& operator=(const File&) = delete;
 
   const std::string& name() const { return name_; }
-  const std::string& bytes() const { return data_; }
+  // The whole content.
+  std::string_view bytes() const {
+    return map_ != nullptr ? std::string_view(map_, mapSize_) : std::string_view(data_);
+  }
   bool registered() const { return registered_; }
 
  private:
@@ -30,14 +33,15 @@ class File {
   friend void Register(File&);
   friend void Close(File&);
   friend void Set(class Rider&, File*, int32_t);
-  friend void Read(class Rider&, char&);
   friend void WriteBytes(class Rider&, std::string_view, int32_t);
   void WriteOut();
 
   std::string name_;      // the name as given
   std::string path_;      // the name as the system sees it
   std::string temp_;      // temporary file of a new file, until registered
-  std::string data_;
+  std::string data_;               // content of a new file, or of an old one that was read
+  const char* map_ = nullptr;      // content of an old file mapped into memory
+  size_t mapSize_ = 0;
   bool writable_ = false;
   bool registered_ = false;
   bool dirty_ = false;
@@ -70,9 +74,17 @@ class Rider {
   bool eof = false;
   const File* file() const { return file_; }  // the file the rider is set on
 
+  // The bytes from the rider to the end of its file (none without a file).
+  std::string_view Ahead() const {
+    if (file_ == nullptr) return {};
+    const std::string_view b = file_->bytes();
+    return pos_ < b.size() ? b.substr(pos_) : std::string_view();
+  }
+  // Moves the rider n bytes on; n must not exceed Ahead().size().
+  void Advance(size_t n) { pos_ += n; }
+
  private:
   friend void Set(Rider&, File*, int32_t);
-  friend void Read(Rider&, char&);
   friend void Write(Rider&, char);
   friend void WriteBytes(Rider&, std::string_view, int32_t);
   File* file_ = nullptr;
@@ -82,7 +94,16 @@ class Rider {
 // Places r on f at byte pos (clamped to the file); eof := FALSE.
 void Set(Rider& r, File* f, int32_t pos);
 // x := the byte at the rider; at the end x := 0X and eof := TRUE.
-void Read(Rider& r, char& x);
+inline void Read(Rider& r, char& x) {
+  const std::string_view ahead = r.Ahead();
+  if (ahead.empty()) {
+    x = '\0';
+    r.eof = true;
+    return;
+  }
+  x = ahead[0];
+  r.Advance(1);
+}
 // Writes x at the rider, extending the file at its end.
 void Write(Rider& r, char x);
 // Writes the first n bytes of buf.

@@ -136,7 +136,7 @@ struct Run {
   Rider ri;
 
   // ---- tag list -----------------------------------------------------------
-  std::deque<TagDesc> tagRecords;  // storage of the records, never freed
+  TagRecords tagRecords;  // storage of the records, never freed
   FIFO q;
   int32_t itags = 0;
 

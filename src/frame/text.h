@@ -21,9 +21,6 @@ inline std::string_view UpToZero(std::string_view s) {
 }
 
 template <int N>
-class CompactText;
-
-template <int N>
 class Text {
   static_assert(N >= 1, "a text needs room for its zero character");
 
@@ -35,10 +32,6 @@ class Text {
   Text(const char* s) { Assign(s); }       // NOLINT
   template <int M>
   Text(const Text<M>& t) {  // NOLINT: copying between capacities cuts
-    Assign(t.view());
-  }
-  template <int M>
-  Text(const CompactText<M>& t) {  // NOLINT
     Assign(t.view());
   }
 
@@ -59,11 +52,6 @@ class Text {
   }
   template <int M>
   Text& operator=(const Text<M>& t) {
-    Assign(t.view());
-    return *this;
-  }
-  template <int M>
-  Text& operator=(const CompactText<M>& t) {
     Assign(t.view());
     return *this;
   }
@@ -99,40 +87,6 @@ class Text {
 
  private:
   char buf_[N];
-};
-
-// A text kept on the heap, for records that exist in large numbers (the tag
-// records). It cuts exactly where a Text<N> would.
-template <int N>
-class CompactText {
- public:
-  static constexpr int capacity = N;
-
-  CompactText() = default;
-  CompactText(std::string_view s) { Assign(s); }  // NOLINT
-
-  void Assign(std::string_view s) {
-    s = UpToZero(s);
-    s_.assign(s.substr(0, std::min<size_t>(s.size(), N - 1)));
-  }
-  CompactText& operator=(std::string_view s) {
-    Assign(s);
-    return *this;
-  }
-  void Clear() { s_.clear(); }
-  int length() const { return static_cast<int>(s_.size()); }
-  bool empty() const { return s_.empty(); }
-  std::string_view view() const { return s_; }
-  operator std::string_view() const { return s_; }  // NOLINT
-  const char* c_str() const { return s_.c_str(); }
-  char operator[](int i) const {
-    return (i >= 0 && i < static_cast<int>(s_.size())) ? s_[i] : '\0';
-  }
-  friend bool operator==(const CompactText& a, std::string_view b) { return a.view() == b; }
-  friend bool operator==(const CompactText& a, const char* b) { return a.view() == UpToZero(b); }
-
- private:
-  std::string s_;
 };
 
 // ---- text routines -------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "reader/tag_list.h"
 
+#include <span>
+
 #include "frame/run.h"
 #include "frame/tag_vocabulary.h"
 #include "reader/tag_queries.h"
@@ -20,10 +22,11 @@ void StoreTag(Run& run, int32_t itags, std::string_view tag, std::string_view en
               int32_t voice, int32_t measure, int32_t note, int32_t attnum, int32_t dirnum,
               int32_t lastnote, int32_t novalues, const AttributeTable& pairs,
               std::string_view between) {
-  TagDesc& r = run.tagRecords.emplace_back();
+  TagRecords& store = run.tagRecords;
+  TagDesc& r = store.NewRecord();
   r.itags = itags;
-  r.tag = tag;
-  r.endtag = endtag;
+  r.tag = store.Shared(tag, 32);
+  r.endtag = store.Shared(endtag, 32);
   r.part = part;
   r.voice = voice;
   r.done = false;
@@ -38,13 +41,18 @@ void StoreTag(Run& run, int32_t itags, std::string_view tag, std::string_view en
     }
   }
   r.novalues = novalues;
-  for (int32_t i = 0; i < novalues && i < 10; ++i) {
-    r.pairs.emplace_back(pairs.names[i].view(), pairs.values[i].view());
+  const int32_t kept = novalues < 0 ? 0 : (novalues > 10 ? 10 : novalues);
+  std::string_view texts[20];
+  for (int32_t i = 0; i < kept; ++i) {
+    texts[2 * i] = pairs.names[i].view();
+    texts[2 * i + 1] = pairs.values[i].view();
   }
+  r.npairs = static_cast<uint8_t>(kept);
+  r.pairs = store.KeepRun(std::span<const std::string_view>(texts, 2 * kept), 32);
   Text<32> printobject;
   FindAtt(&r, "print-object", printobject);
   r.printobj = (r.tag == notetag && printobject == "no") ? 'n' : ' ';
-  r.between = between;
+  r.between = store.Keep(between, 64);
   Enqueue(run.q, &r);
 }
 

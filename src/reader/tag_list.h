@@ -8,16 +8,17 @@
 #include <vector>
 
 #include "frame/text.h"
+#include "reader/tag_store.h"
 
 namespace fermino {
 
 struct Run;
 
-// One stored tag.
+// One stored tag. Its texts lie in the run's tag store, cut to their
+// capacities: tag and end tag 31 characters, the text between 63, attribute
+// names and values 31 each.
 struct TagDesc {
   int32_t itags = 0;  // serial number
-  char chord = 0;     // 'c' on a chord member's note record
-  int16_t arp = 0;
   int32_t part = 0;
   int32_t staff = 0;
   int32_t voice = 0;
@@ -30,28 +31,37 @@ struct TagDesc {
   int32_t attnum = 0;
   int32_t note = 0;
   int32_t novalues = 0;  // attribute pairs stored, 0..9
-  CompactText<32> tag;
-  CompactText<32> endtag;
-  TagDesc* next = nullptr;
-  CompactText<64> between;
-  bool done = false;
+  int16_t arp = 0;
   int16_t duration = 0;
   int16_t backup = 0;
   int16_t time = 0;
   int16_t from = 0;
   int16_t to = 0;
-  char printobj = 0;
   int16_t grace = 0;
+  char chord = 0;  // 'c' on a chord member's note record
+  char printobj = 0;
+  bool done = false;
+  uint8_t npairs = 0;  // attribute pairs kept in pairs
+  TagText tag;
+  TagText endtag;
+  TagText between;
+  TagDesc* next = nullptr;
+  const char* pairs = nullptr;  // names and values, one after the other
 
   // Attribute pair i (0 .. novalues-1); the empty text for any other i.
-  std::string_view names(int i) const {
-    return (i >= 0 && i < static_cast<int>(pairs.size())) ? pairs[i].first.view() : std::string_view();
+  std::string_view names(int i) const { return Pair(i, 0); }
+  std::string_view values(int i) const { return Pair(i, 1); }
+
+ private:
+  std::string_view Pair(int i, int which) const {
+    if (i < 0 || i >= npairs) return {};
+    TagText t(pairs);
+    for (int k = 0; k < 2 * i + which; ++k) t = TagText(t.end());
+    return t.view();
   }
-  std::string_view values(int i) const {
-    return (i >= 0 && i < static_cast<int>(pairs.size())) ? pairs[i].second.view() : std::string_view();
-  }
-  std::vector<std::pair<CompactText<32>, CompactText<32>>> pairs;
 };
+
+using TagRecords = TagStore<TagDesc>;
 
 using Tag = TagDesc*;
 

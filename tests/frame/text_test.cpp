@@ -34,8 +34,6 @@ TEST(Text, AssignCutsAtCapacityAndAtZero) {
   t = std::string_view("ab\0cd", 5);
   EXPECT_EQ(t.view(), "ab");
   EXPECT_EQ(t[3], '\0');  // the tail is cleared
-  CompactText<32> c(std::string(40, 'x'));
-  EXPECT_EQ(c.length(), 31);
 }
 
 TEST(Text, StrToInt) {

@@ -114,7 +114,7 @@ struct Score {
     Set(r, f.get(), 0);
     con.ClearText();
     WritePMX(*run, r);
-    return f->bytes();
+    return std::string(f->bytes());
   }
 };
 

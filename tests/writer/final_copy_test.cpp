@@ -30,7 +30,7 @@ std::string Copied(const std::string& text) {
   Register(*from);
   Copywo(*run, *from, *to);
   EXPECT_EQ(con.text(), "");  // the copy prints nothing
-  return to->bytes();
+  return std::string(to->bytes());
 }
 
 // n characters: digits 1..9 and a blank at every tenth place.

@@ -62,7 +62,7 @@ struct Score {
     Set(r, f.get(), 0);
     con.ClearText();
     ControlData(*run, r);
-    return f->bytes();
+    return std::string(f->bytes());
   }
 };
 

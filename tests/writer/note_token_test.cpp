@@ -51,7 +51,7 @@ struct Voice {
     const size_t from = file->bytes().size();
     WriteNote2PMX(*run, r, run->notes.at(ps, slot, measure, note), ps, slot, 0, measure, note, before, after,
                   tuplet);
-    return file->bytes().substr(from);
+    return std::string(file->bytes().substr(from));
   }
 
   // Stores nd and writes it (top staff, slot 0, measure 1 unless given).

@@ -24,7 +24,7 @@ std::string Written(const std::function<void(Rider&)>& write) {
   Rider r;
   Set(r, f.get(), 0);
   write(r);
-  return f->bytes();
+  return std::string(f->bytes());
 }
 
 TEST(OutputPrimitives, WriteIntGivesBlankAndDecimal) {

@@ -1,0 +1,136 @@
+// Compact storage of the tag records. A score of some megabytes has more than
+// 100,000 records; each keeps its texts as pointers into one shared store of
+// characters, cut to their capacities when stored, and the records
+// themselves lie in large blocks. Nothing is freed before the run ends.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace fermino {
+
+// A text of a tag record: points at a length byte that is followed by the
+// characters and a zero character. The empty text needs no storage.
+class TagText {
+ public:
+  TagText() = default;
+  explicit TagText(const char* at) : at_(at) {}
+
+  std::string_view view() const {
+    return at_ == nullptr ? std::string_view()
+                          : std::string_view(at_ + 1, static_cast<unsigned char>(at_[0]));
+  }
+  operator std::string_view() const { return view(); }  // NOLINT: reads like a text
+  int length() const { return at_ == nullptr ? 0 : static_cast<unsigned char>(at_[0]); }
+  bool empty() const { return length() == 0; }
+  const char* c_str() const { return at_ == nullptr ? "" : at_ + 1; }
+  // Character i; 0X outside the text.
+  char operator[](int i) const { return (i >= 0 && i < length()) ? at_[1 + i] : '\0'; }
+
+  friend bool operator==(const TagText& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const TagText& a, const char* b) {
+    return a.view() == std::string_view(b);
+  }
+
+  // The stored form that follows this one (for texts stored one after the other).
+  const char* end() const { return at_ + 2 + length(); }
+
+ private:
+  const char* at_ = nullptr;
+};
+
+template <class Record>
+class TagStore {
+ public:
+  TagStore() = default;
+  TagStore(const TagStore&) = delete;
+  TagStore& operator=(const TagStore&) = delete;
+
+  // A new record, all fields at their defaults.
+  Record& NewRecord() {
+    if (used_ == kRecordsPerBlock || records_.empty()) {
+      records_.push_back(std::make_unique<Record[]>(kRecordsPerBlock));
+      used_ = 0;
+    }
+    ++count_;
+    return records_.back()[used_++];
+  }
+  size_t size() const { return count_; }
+
+  // s cut to capacity-1 characters, stored once for all records that keep
+  // the same text (tag names repeat throughout a score).
+  TagText Shared(std::string_view s, int capacity) {
+    s = Cut(s, capacity);
+    if (s.empty()) return TagText();
+    auto it = shared_.find(s);
+    if (it != shared_.end()) return it->second;
+    const TagText t = Keep(s, capacity);
+    shared_.emplace(t.view(), t);
+    return t;
+  }
+
+  // s cut to capacity-1 characters, stored for one record.
+  TagText Keep(std::string_view s, int capacity) {
+    s = Cut(s, capacity);
+    if (s.empty()) return TagText();
+    char* at = Room(s.size() + 2);
+    Put(at, s);
+    return TagText(at);
+  }
+
+  // A run of texts stored one after the other, each cut to capacity-1
+  // characters; the result points at the first. None for an empty run.
+  template <class Texts>
+  const char* KeepRun(const Texts& texts, int capacity) {
+    if (texts.empty()) return nullptr;
+    size_t size = 0;
+    for (std::string_view s : texts) size += Cut(s, capacity).size() + 2;
+    char* first = Room(size);
+    char* at = first;
+    for (std::string_view s : texts) {
+      s = Cut(s, capacity);
+      Put(at, s);
+      at += s.size() + 2;
+    }
+    return first;
+  }
+
+ private:
+  static constexpr size_t kRecordsPerBlock = 1024;
+  static constexpr size_t kCharsPerBlock = 64 * 1024;
+
+  static std::string_view Cut(std::string_view s, int capacity) {
+    const size_t z = s.find('\0');
+    if (z != std::string_view::npos) s = s.substr(0, z);
+    const size_t most = capacity > 1 ? static_cast<size_t>(capacity - 1) : 0;
+    return s.size() > most ? s.substr(0, most) : s;
+  }
+  static void Put(char* at, std::string_view s) {
+    at[0] = static_cast<char>(s.size());
+    for (size_t i = 0; i < s.size(); ++i) at[1 + i] = s[i];
+    at[1 + s.size()] = '\0';
+  }
+  char* Room(size_t n) {
+    if (chars_.empty() || charsUsed_ + n > charsSize_) {
+      charsSize_ = n > kCharsPerBlock ? n : kCharsPerBlock;
+      chars_.push_back(std::unique_ptr<char[]>(new char[charsSize_]));
+      charsUsed_ = 0;
+    }
+    char* at = chars_.back().get() + charsUsed_;
+    charsUsed_ += n;
+    return at;
+  }
+
+  std::vector<std::unique_ptr<Record[]>> records_;
+  size_t used_ = 0;
+  size_t count_ = 0;
+  std::vector<std::unique_ptr<char[]>> chars_;
+  size_t charsUsed_ = 0;
+  size_t charsSize_ = 0;
+  std::unordered_map<std::string_view, TagText> shared_;
+};
+
+}  // namespace fermino
