@@ -73,6 +73,12 @@ class Text {
   void Set(int i, char ch) {
     if (i >= 0 && i < N - 1) buf_[i] = ch;
   }
+  // Writes the characters of s from position i on, as Set does one by one.
+  void SetRange(int i, std::string_view s) {
+    if (i < 0 || i >= N - 1) return;
+    const size_t n = std::min<size_t>(s.size(), static_cast<size_t>(N - 1 - i));
+    std::memcpy(buf_ + i, s.data(), n);
+  }
   // Ends the text at position i (within the capacity).
   void Cut(int i) {
     if (i >= 0 && i < N) std::memset(buf_ + i, 0, N - i);

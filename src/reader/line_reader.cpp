@@ -30,12 +30,26 @@ void ReadRecn(Rider& r, Record& rec, int32_t& length) {
   if (ch == kLF) Read(r, ch);  // the LF of a CR LF pair
   while (ch == ' ' || ch == kTab) Read(r, ch);
   rec.Clear();
-  int32_t n = 0;
-  while (!r.eof && n < kRecordChars && ch != kCR && ch != kLF) {
-    rec.Set(n++, ch);
-    Read(r, ch);
+  if (r.eof || ch == kCR || ch == kLF) {
+    length = 0;
+    return;
   }
-  length = n;
+  // ch and the characters up to the line end, 255 at most. The character
+  // that ends the record is consumed too: the line end, or the 256th
+  // character of a longer line, which is lost.
+  const std::string_view ahead = r.Ahead();
+  const size_t most = std::min<size_t>(ahead.size(), kRecordChars - 1);
+  size_t m = 0;
+  while (m < most && ahead[m] != kCR && ahead[m] != kLF) ++m;
+  rec.Set(0, ch);
+  rec.SetRange(1, ahead.substr(0, m));
+  if (m < ahead.size()) {
+    r.Advance(m + 1);
+  } else {
+    r.Advance(m);
+    r.eof = true;  // the read past the last character
+  }
+  length = static_cast<int32_t>(m + 1);
 }
 
 void SkipTextChar(Rider& r, char skip, char& found) {
@@ -80,8 +94,9 @@ void FindChar(std::string_view rec, int32_t& pos, char c, bool& eor) {
 }
 
 void ReadUntil(std::string_view rec, int32_t& pos, char stop, Text<32>& word, bool& eor) {
+  int len = word.length();
   while (!EndOfTag(rec, pos) && rec[pos] != stop) {
-    if (rec[pos] != ' ') AppendCh(word, rec[pos]);  // cut at 31 characters
+    if (rec[pos] != ' ' && len < Text<32>::capacity - 1) word.Set(len++, rec[pos]);  // cut at 31
     ++pos;
   }
   if (EndOfTag(rec, pos)) eor = true;
@@ -100,7 +115,10 @@ void FindValue(std::string_view rec, int32_t& pos, Text<32>& value, bool& eor) {
 
 void ReadfromtoString(std::string_view rec, int32_t from, int32_t to, Record& between) {
   between.Clear();
-  for (int32_t i = from, k = 0; i < to; ++i) between.Set(k++, At(rec, i));
+  // Positions before the record give 0X, as do those after it.
+  const int32_t lo = std::max<int32_t>(from, 0);
+  const int32_t hi = std::min<int32_t>(to, static_cast<int32_t>(rec.size()));
+  if (hi > lo) between.SetRange(lo - from, rec.substr(lo, hi - lo));
 }
 
 void AnalyzeTag2(std::string_view rec, Record& tag, Record& endtag, Record& between,
@@ -118,10 +136,8 @@ void AnalyzeTag2(std::string_view rec, Record& tag, Record& endtag, Record& betw
 
   // The first word, up to a blank, a ">" or the end of the record.
   int32_t pos = 0;
-  while (pos < L && rec[pos] != ' ' && rec[pos] != '>') {
-    if (pos < kFirstWordChars) tag.Set(pos, rec[pos]);
-    ++pos;
-  }
+  while (pos < L && rec[pos] != ' ' && rec[pos] != '>') ++pos;
+  tag.SetRange(0, rec.substr(0, std::min(pos, kFirstWordChars)));
 
   int32_t tagend = pos;  // the position that ends the start tag
   if (At(rec, pos) == ' ') {

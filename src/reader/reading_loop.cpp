@@ -62,7 +62,7 @@ void AnalyzeXML2(Run& run, Rider& R) {
   ReadUntilTx(R, kLF, rest);
 
   int32_t note = 0;
-  Record rec, rec2, tag, endtag, between;
+  Record rec, rec2, tagRec, endRec, betweenRec;
   AttributeTable pairs;
   int32_t novalues = 0;
   while (!R.eof) {
@@ -83,8 +83,11 @@ void AnalyzeXML2(Run& run, Rider& R) {
     if (rec[1] == '!') continue;  // comments and declarations
     ++run.itags;
     // Of an identification block only its start tag and first child stay.
-    if (tag == identificationtag) SkipUntilPattern(R, endtag);
-    AnalyzeTag2(rec, tag, endtag, between, pairs, novalues);
+    if (tagRec == identificationtag) SkipUntilPattern(R, endRec);
+    AnalyzeTag2(rec, tagRec, endRec, betweenRec, pairs, novalues);
+    const std::string_view tag = tagRec.view();
+    const std::string_view endtag = endRec.view();
+    const std::string_view between = betweenRec.view();
     if (tag == credittag || tag == defaultstag || tag == "<appearance>") {
       SkipUntilPattern(R, endtag);
     }

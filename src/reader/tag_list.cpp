@@ -49,9 +49,16 @@ void StoreTag(Run& run, int32_t itags, std::string_view tag, std::string_view en
   }
   r.npairs = static_cast<uint8_t>(kept);
   r.pairs = store.KeepRun(std::span<const std::string_view>(texts, 2 * kept), 32);
-  Text<32> printobject;
-  FindAtt(&r, "print-object", printobject);
-  r.printobj = (r.tag == notetag && printobject == "no") ? 'n' : ' ';
+  bool invisible = false;
+  if (r.tag == notetag) {
+    for (int32_t i = 0; i < kept; ++i) {  // the first print-object attribute counts
+      if (texts[2 * i] == "print-object") {
+        invisible = texts[2 * i + 1] == "no";
+        break;
+      }
+    }
+  }
+  r.printobj = invisible ? 'n' : ' ';
   r.between = store.Keep(between, 64);
   Enqueue(run.q, &r);
 }

@@ -45,9 +45,10 @@ void gracelen(Tag n, int32_t& maxgrace);
 template <int N>
 void close(std::string_view pattern, Text<N>& closetag) {
   pattern = UpToZero(pattern);
-  Text<N> r = "</";
-  if (pattern.size() > 1) Append(r, pattern.substr(1));
-  closetag = r;
+  char r[N + 2] = {'<', '/'};
+  size_t n = 2;
+  for (size_t i = 1; i < pattern.size() && n < static_cast<size_t>(N); ++i) r[n++] = pattern[i];
+  closetag.Assign(std::string_view(r, n));  // cut to the capacity
 }
 
 }  // namespace fermino

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace fermino {
@@ -65,11 +64,16 @@ class TagStore {
   TagText Shared(std::string_view s, int capacity) {
     s = Cut(s, capacity);
     if (s.empty()) return TagText();
-    auto it = shared_.find(s);
-    if (it != shared_.end()) return it->second;
-    const TagText t = Keep(s, capacity);
-    shared_.emplace(t.view(), t);
-    return t;
+    if (2 * (sharedCount_ + 1) > shared_.size()) Rehash();
+    const size_t mask = shared_.size() - 1;
+    for (size_t i = Hash(s) & mask;; i = (i + 1) & mask) {
+      if (shared_[i].empty()) {
+        shared_[i] = Keep(s, capacity);
+        ++sharedCount_;
+        return shared_[i];
+      }
+      if (shared_[i].view() == s) return shared_[i];
+    }
   }
 
   // s cut to capacity-1 characters, stored for one record.
@@ -113,6 +117,23 @@ class TagStore {
     for (size_t i = 0; i < s.size(); ++i) at[1 + i] = s[i];
     at[1 + s.size()] = '\0';
   }
+  static size_t Hash(std::string_view s) {
+    size_t h = 14695981039346656037ull;  // FNV-1a
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h ^ (h >> 29);
+  }
+  // The table of shared texts twice as large (open addressing, linear probing).
+  void Rehash() {
+    std::vector<TagText> old(shared_.empty() ? 256 : 2 * shared_.size());
+    old.swap(shared_);
+    const size_t mask = shared_.size() - 1;
+    for (const TagText& t : old) {
+      if (t.empty()) continue;
+      size_t i = Hash(t.view()) & mask;
+      while (!shared_[i].empty()) i = (i + 1) & mask;
+      shared_[i] = t;
+    }
+  }
   char* Room(size_t n) {
     if (chars_.empty() || charsUsed_ + n > charsSize_) {
       charsSize_ = n > kCharsPerBlock ? n : kCharsPerBlock;
@@ -130,7 +151,8 @@ class TagStore {
   std::vector<std::unique_ptr<char[]>> chars_;
   size_t charsUsed_ = 0;
   size_t charsSize_ = 0;
-  std::unordered_map<std::string_view, TagText> shared_;
+  std::vector<TagText> shared_;  // texts kept once, by hash
+  size_t sharedCount_ = 0;
 };
 
 }  // namespace fermino
