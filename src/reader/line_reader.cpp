@@ -1,5 +1,8 @@
 #include "reader/line_reader.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "reader/tag_queries.h"
 
 namespace fermino {
@@ -25,31 +28,36 @@ bool EndOfTag(std::string_view rec, int32_t pos) {
 bool WhiteSpace(char c) { return c == ' ' || c == kTab || c == kCR || c == kLF; }
 
 void ReadRecn(Rider& r, Record& rec, int32_t& length) {
-  char ch = 0;
-  Read(r, ch);
-  if (ch == kLF) Read(r, ch);  // the LF of a CR LF pair
-  while (ch == ' ' || ch == kTab) Read(r, ch);
+  // Works on the bytes ahead of the rider; a read past the last one gives 0X
+  // and sets eof, as Read does.
+  const std::string_view a = r.Ahead();
+  size_t i = 0;
+  bool eof = false;
+  auto next = [&]() -> char {
+    if (i < a.size()) return a[i++];
+    eof = true;
+    return '\0';
+  };
+  char ch = next();
+  if (ch == kLF) ch = next();  // the LF of a CR LF pair
+  while (ch == ' ' || ch == kTab) ch = next();
   rec.Clear();
-  if (r.eof || ch == kCR || ch == kLF) {
-    length = 0;
-    return;
+  length = 0;
+  if (!eof && ch != kCR && ch != kLF) {
+    // ch and the characters up to the line end, 255 at most. The character
+    // that ends the record is consumed too: the line end, or the 256th
+    // character of a longer line, which is lost.
+    const size_t first = i - 1;
+    const size_t most = std::min<size_t>(a.size() - i, kRecordChars - 1);
+    size_t m = 0;
+    while (m < most && a[i + m] != kCR && a[i + m] != kLF) ++m;
+    rec.SetRange(0, a.substr(first, m + 1));
+    i += m;
+    next();
+    length = static_cast<int32_t>(m + 1);
   }
-  // ch and the characters up to the line end, 255 at most. The character
-  // that ends the record is consumed too: the line end, or the 256th
-  // character of a longer line, which is lost.
-  const std::string_view ahead = r.Ahead();
-  const size_t most = std::min<size_t>(ahead.size(), kRecordChars - 1);
-  size_t m = 0;
-  while (m < most && ahead[m] != kCR && ahead[m] != kLF) ++m;
-  rec.Set(0, ch);
-  rec.SetRange(1, ahead.substr(0, m));
-  if (m < ahead.size()) {
-    r.Advance(m + 1);
-  } else {
-    r.Advance(m);
-    r.eof = true;  // the read past the last character
-  }
-  length = static_cast<int32_t>(m + 1);
+  r.Advance(i);
+  if (eof) r.eof = true;
 }
 
 void SkipTextChar(Rider& r, char skip, char& found) {
@@ -125,28 +133,28 @@ void AnalyzeTag2(std::string_view rec, Record& tag, Record& endtag, Record& betw
                  AttributeTable& pairs, int32_t& novalues) {
   rec = UpToZero(rec);
   const int32_t L = static_cast<int32_t>(rec.size());
-  tag.Clear();
-  endtag.Clear();
-  between.Clear();
   for (int i = 0; i < 10; ++i) {
     pairs.names[i].Clear();
     pairs.values[i].Clear();
   }
   novalues = 0;
 
-  // The first word, up to a blank, a ">" or the end of the record.
+  // The first word, up to a blank, a ">" or the end of the record; the tag
+  // text is built here and stored once.
+  char t[Record::capacity + 2];
   int32_t pos = 0;
   while (pos < L && rec[pos] != ' ' && rec[pos] != '>') ++pos;
-  tag.SetRange(0, rec.substr(0, std::min(pos, kFirstWordChars)));
+  int32_t tn = std::min(pos, kFirstWordChars);
+  std::memcpy(t, rec.data(), static_cast<size_t>(tn));
 
   int32_t tagend = pos;  // the position that ends the start tag
   if (At(rec, pos) == ' ') {
     // Attributes, or the form "<x />".
     if (At(rec, pos + 1) == '/') {
-      AppendCh(tag, '/');
+      t[tn++] = '/';
       ++pos;
     }
-    AppendCh(tag, '>');
+    t[tn++] = '>';
     bool eor = false;
     int32_t j = 0;
     do {
@@ -164,13 +172,21 @@ void AnalyzeTag2(std::string_view rec, Record& tag, Record& endtag, Record& betw
     while (pos < L && rec[pos] != '>') ++pos;
     tagend = pos;
   } else {
-    AppendCh(tag, '>');
+    t[tn++] = '>';
   }
+  const std::string_view tagtext(t, static_cast<size_t>(tn));
+  tag.Assign(tagtext);
 
-  close(tag.view(), endtag);
+  // The end tag: "</" and the tag from its second character on.
+  char e[Record::capacity + 2] = {'<', '/'};
+  int32_t en = 2;
+  for (int32_t i = 1; i < tn && en < Record::capacity - 1; ++i) e[en++] = t[i];
+  const std::string_view endtext(e, static_cast<size_t>(en));
+  endtag.Assign(endtext);
 
+  between.Clear();
   int32_t match = tagend + 1;
-  Search(endtag, rec, match);
+  Search(endtext, rec, match);
   if (match >= 0) ReadfromtoString(rec, tagend + 1, match, between);
 }
 
