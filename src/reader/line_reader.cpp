@@ -23,6 +23,16 @@ bool EndOfTag(std::string_view rec, int32_t pos) {
   return pos >= static_cast<int32_t>(rec.size()) || rec[pos] == '>';
 }
 
+// The number of characters before the first CR or LF among the n at p (n
+// when there is none).
+size_t LineEnd(const char* p, size_t n) {
+  const void* lf = std::memchr(p, kLF, n);
+  if (lf != nullptr) n = static_cast<size_t>(static_cast<const char*>(lf) - p);
+  const void* cr = std::memchr(p, kCR, n);
+  if (cr != nullptr) n = static_cast<size_t>(static_cast<const char*>(cr) - p);
+  return n;
+}
+
 }  // namespace
 
 bool WhiteSpace(char c) { return c == ' ' || c == kTab || c == kCR || c == kLF; }
@@ -49,8 +59,7 @@ void ReadRecn(Rider& r, Record& rec, int32_t& length) {
     // character of a longer line, which is lost.
     const size_t first = i - 1;
     const size_t most = std::min<size_t>(a.size() - i, kRecordChars - 1);
-    size_t m = 0;
-    while (m < most && a[i + m] != kCR && a[i + m] != kLF) ++m;
+    size_t m = LineEnd(a.data() + i, most);
     rec.SetRange(0, a.substr(first, m + 1));
     i += m;
     next();
@@ -143,7 +152,7 @@ void AnalyzeTag2(std::string_view rec, Record& tag, Record& endtag, Record& betw
   // text is built here and stored once.
   char t[Record::capacity + 2];
   int32_t pos = 0;
-  while (pos < L && rec[pos] != ' ' && rec[pos] != '>') ++pos;
+  for (const char* p = rec.data(); pos < L && p[pos] != ' ' && p[pos] != '>';) ++pos;
   int32_t tn = std::min(pos, kFirstWordChars);
   std::memcpy(t, rec.data(), static_cast<size_t>(tn));
 
@@ -178,16 +187,24 @@ void AnalyzeTag2(std::string_view rec, Record& tag, Record& endtag, Record& betw
   tag.Assign(tagtext);
 
   // The end tag: "</" and the tag from its second character on.
-  char e[Record::capacity + 2] = {'<', '/'};
-  int32_t en = 2;
-  for (int32_t i = 1; i < tn && en < Record::capacity - 1; ++i) e[en++] = t[i];
+  char e[Record::capacity + 2];
+  e[0] = '<';
+  e[1] = '/';
+  const int32_t en = 2 + std::min(tn - 1, Record::capacity - 3);
+  std::memcpy(e + 2, t + 1, static_cast<size_t>(en - 2));
   const std::string_view endtext(e, static_cast<size_t>(en));
   endtag.Assign(endtext);
 
+  // The text up to the first end tag after the start tag (the search looks
+  // at the end tag's first 128 characters).
   between.Clear();
-  int32_t match = tagend + 1;
-  Search(endtext, rec, match);
-  if (match >= 0) ReadfromtoString(rec, tagend + 1, match, between);
+  const size_t from = static_cast<size_t>(tagend) + 1;
+  if (from < rec.size()) {
+    const size_t match = rec.find(endtext.substr(0, 128), from);
+    if (match != std::string_view::npos) {
+      ReadfromtoString(rec, tagend + 1, static_cast<int32_t>(match), between);
+    }
+  }
 }
 
 }  // namespace fermino

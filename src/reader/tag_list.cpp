@@ -1,7 +1,5 @@
 #include "reader/tag_list.h"
 
-#include <span>
-
 #include "frame/run.h"
 #include "frame/tag_vocabulary.h"
 #include "reader/tag_queries.h"
@@ -42,18 +40,15 @@ void StoreTag(Run& run, int32_t itags, std::string_view tag, std::string_view en
   }
   r.novalues = novalues;
   const int32_t kept = novalues < 0 ? 0 : (novalues > 10 ? 10 : novalues);
-  std::string_view texts[20];
-  for (int32_t i = 0; i < kept; ++i) {
-    texts[2 * i] = pairs.names[i].view();
-    texts[2 * i + 1] = pairs.values[i].view();
-  }
   r.npairs = static_cast<uint8_t>(kept);
-  r.pairs = store.KeepRun(std::span<const std::string_view>(texts, 2 * kept), 32);
+  r.pairs = store.KeepRun(2 * kept, 32, [&pairs](int k) {
+    return k % 2 == 0 ? pairs.names[k / 2].view() : pairs.values[k / 2].view();
+  });
   bool invisible = false;
   if (r.tag == notetag) {
     for (int32_t i = 0; i < kept; ++i) {  // the first print-object attribute counts
-      if (texts[2 * i] == "print-object") {
-        invisible = texts[2 * i + 1] == "no";
+      if (pairs.names[i] == "print-object") {
+        invisible = pairs.values[i] == "no";
         break;
       }
     }

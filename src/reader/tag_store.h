@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -85,17 +86,18 @@ class TagStore {
     return TagText(at);
   }
 
-  // A run of texts stored one after the other, each cut to capacity-1
-  // characters; the result points at the first. None for an empty run.
-  template <class Texts>
-  const char* KeepRun(const Texts& texts, int capacity) {
-    if (texts.empty()) return nullptr;
+  // A run of count texts, text(0) .. text(count-1), stored one after the
+  // other, each cut to capacity-1 characters; the result points at the
+  // first. None for an empty run.
+  template <class TextAt>
+  const char* KeepRun(int count, int capacity, TextAt&& text) {
+    if (count <= 0) return nullptr;
     size_t size = 0;
-    for (std::string_view s : texts) size += Cut(s, capacity).size() + 2;
+    for (int k = 0; k < count; ++k) size += Cut(text(k), capacity).size() + 2;
     char* first = Room(size);
     char* at = first;
-    for (std::string_view s : texts) {
-      s = Cut(s, capacity);
+    for (int k = 0; k < count; ++k) {
+      const std::string_view s = Cut(text(k), capacity);
       Put(at, s);
       at += s.size() + 2;
     }
@@ -118,9 +120,16 @@ class TagStore {
     at[1 + s.size()] = '\0';
   }
   static size_t Hash(std::string_view s) {
-    size_t h = 14695981039346656037ull;  // FNV-1a
-    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h ^ (h >> 29);
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 32;
+    }
+    for (; i < s.size(); ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 0x100000001B3ull;
+    return static_cast<size_t>(h ^ (h >> 29));
   }
   // The table of shared texts twice as large (open addressing, linear probing).
   void Rehash() {

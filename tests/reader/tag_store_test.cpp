@@ -79,7 +79,7 @@ TEST(TagStore, RunsOfTextsAreReadBackInOrder) {
   TagRecords store;
   const std::vector<std::string> texts = {"id", std::string(40, 'v'), "", "x"};
   TagDesc& r = store.NewRecord();
-  r.pairs = store.KeepRun(texts, 32);
+  r.pairs = store.KeepRun(4, 32, [&texts](int k) { return std::string_view(texts[k]); });
   r.npairs = 2;
   r.novalues = 2;
   EXPECT_EQ(r.names(0), "id");
@@ -88,7 +88,7 @@ TEST(TagStore, RunsOfTextsAreReadBackInOrder) {
   EXPECT_EQ(r.values(1), "x");
   EXPECT_EQ(r.names(2), "");  // beyond the pairs kept
   EXPECT_EQ(r.values(-1), "");
-  EXPECT_EQ(store.KeepRun(std::vector<std::string>(), 32), nullptr);
+  EXPECT_EQ(store.KeepRun(0, 32, [](int) { return std::string_view("x"); }), nullptr);
 }
 
 }  // namespace
