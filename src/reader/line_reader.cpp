@@ -37,7 +37,7 @@ size_t LineEnd(const char* p, size_t n) {
 
 bool WhiteSpace(char c) { return c == ' ' || c == kTab || c == kCR || c == kLF; }
 
-void ReadRecn(Rider& r, Record& rec, int32_t& length) {
+std::string_view NextRecord(Rider& r) {
   // Works on the bytes ahead of the rider; a read past the last one gives 0X
   // and sets eof, as Read does.
   const std::string_view a = r.Ahead();
@@ -51,22 +51,28 @@ void ReadRecn(Rider& r, Record& rec, int32_t& length) {
   char ch = next();
   if (ch == kLF) ch = next();  // the LF of a CR LF pair
   while (ch == ' ' || ch == kTab) ch = next();
-  rec.Clear();
-  length = 0;
+  std::string_view rec;
   if (!eof && ch != kCR && ch != kLF) {
     // ch and the characters up to the line end, 255 at most. The character
     // that ends the record is consumed too: the line end, or the 256th
     // character of a longer line, which is lost.
     const size_t first = i - 1;
     const size_t most = std::min<size_t>(a.size() - i, kRecordChars - 1);
-    size_t m = LineEnd(a.data() + i, most);
-    rec.SetRange(0, a.substr(first, m + 1));
+    const size_t m = LineEnd(a.data() + i, most);
+    rec = a.substr(first, m + 1);
     i += m;
     next();
-    length = static_cast<int32_t>(m + 1);
   }
   r.Advance(i);
   if (eof) r.eof = true;
+  return rec;
+}
+
+void ReadRecn(Rider& r, Record& rec, int32_t& length) {
+  const std::string_view v = NextRecord(r);
+  rec.Clear();
+  rec.SetRange(0, v);
+  length = static_cast<int32_t>(v.size());
 }
 
 void SkipTextChar(Rider& r, char skip, char& found) {
@@ -138,19 +144,13 @@ void ReadfromtoString(std::string_view rec, int32_t from, int32_t to, Record& be
   if (hi > lo) between.SetRange(lo - from, rec.substr(lo, hi - lo));
 }
 
-void AnalyzeTag2(std::string_view rec, Record& tag, Record& endtag, Record& between,
-                 AttributeTable& pairs, int32_t& novalues) {
+void SplitTag(std::string_view rec, TagParts& parts, AttributeTable& pairs, int32_t& novalues) {
   rec = UpToZero(rec);
   const int32_t L = static_cast<int32_t>(rec.size());
-  for (int i = 0; i < 10; ++i) {
-    pairs.names[i].Clear();
-    pairs.values[i].Clear();
-  }
   novalues = 0;
 
-  // The first word, up to a blank, a ">" or the end of the record; the tag
-  // text is built here and stored once.
-  char t[Record::capacity + 2];
+  // The first word, up to a blank, a ">" or the end of the record.
+  char* t = parts.tag;
   int32_t pos = 0;
   for (const char* p = rec.data(); pos < L && p[pos] != ' ' && p[pos] != '>';) ++pos;
   int32_t tn = std::min(pos, kFirstWordChars);
@@ -183,28 +183,38 @@ void AnalyzeTag2(std::string_view rec, Record& tag, Record& endtag, Record& betw
   } else {
     t[tn++] = '>';
   }
-  const std::string_view tagtext(t, static_cast<size_t>(tn));
-  tag.Assign(tagtext);
+  parts.tagLength = tn;
 
   // The end tag: "</" and the tag from its second character on.
-  char e[Record::capacity + 2];
+  char* e = parts.endtag;
   e[0] = '<';
   e[1] = '/';
-  const int32_t en = 2 + std::min(tn - 1, Record::capacity - 3);
+  const int32_t en = 2 + std::min(tn - 1, kRecordChars - 2);
   std::memcpy(e + 2, t + 1, static_cast<size_t>(en - 2));
-  const std::string_view endtext(e, static_cast<size_t>(en));
-  endtag.Assign(endtext);
+  parts.endtagLength = en;
 
   // The text up to the first end tag after the start tag (the search looks
   // at the end tag's first 128 characters).
-  between.Clear();
+  parts.between = std::string_view();
   const size_t from = static_cast<size_t>(tagend) + 1;
   if (from < rec.size()) {
-    const size_t match = rec.find(endtext.substr(0, 128), from);
-    if (match != std::string_view::npos) {
-      ReadfromtoString(rec, tagend + 1, static_cast<int32_t>(match), between);
-    }
+    const size_t match = rec.find(parts.EndTag().substr(0, 128), from);
+    if (match != std::string_view::npos) parts.between = rec.substr(from, match - from);
   }
+}
+
+void AnalyzeTag2(std::string_view rec, Record& tag, Record& endtag, Record& between,
+                 AttributeTable& pairs, int32_t& novalues) {
+  for (int i = 0; i < 10; ++i) {
+    pairs.names[i].Clear();
+    pairs.values[i].Clear();
+  }
+  TagParts parts;
+  SplitTag(rec, parts, pairs, novalues);
+  tag.Assign(parts.Tag());
+  endtag.Assign(parts.EndTag());
+  between.Clear();
+  between.SetRange(0, parts.between);
 }
 
 }  // namespace fermino

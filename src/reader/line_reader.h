@@ -42,6 +42,8 @@ void ReadUntilTx(Rider& r, char stop, Text<N>& s) {
 // Reads the next line record: leading blanks and TABs dropped, at most 255
 // characters, the line end consumed and not stored. length := its length.
 void ReadRecn(Rider& r, Record& rec, int32_t& length);
+// The same record as a view into the file's bytes (empty for an empty line).
+std::string_view NextRecord(Rider& r);
 
 // Reads past a run of the skip character; found := the first other character
 // (0X at the end of the file).
@@ -65,6 +67,23 @@ void FindValue(std::string_view rec, int32_t& pos, Text<32>& value, bool& eor);
 
 // between := the characters of rec from index from up to index to-1.
 void ReadfromtoString(std::string_view rec, int32_t from, int32_t to, Record& between);
+
+// The pieces of the first tag of a record: tag and end-tag texts (255
+// characters at most) and the text between the tag and its end tag, which
+// lies in the record.
+struct TagParts {
+  char tag[256];
+  char endtag[256];
+  int32_t tagLength = 0;
+  int32_t endtagLength = 0;
+  std::string_view between;
+  std::string_view Tag() const { return std::string_view(tag, static_cast<size_t>(tagLength)); }
+  std::string_view EndTag() const { return std::string_view(endtag, static_cast<size_t>(endtagLength)); }
+};
+
+// Splits the first tag of rec into parts, as AnalyzeTag2 does. Only the
+// attribute entries it reads are cleared.
+void SplitTag(std::string_view rec, TagParts& parts, AttributeTable& pairs, int32_t& novalues);
 
 // Splits the first tag of rec. At most 9 attribute pairs are kept; further
 // ones are passed over up to the tag's ">".

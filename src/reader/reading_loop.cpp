@@ -62,32 +62,32 @@ void AnalyzeXML2(Run& run, Rider& R) {
   ReadUntilTx(R, kLF, rest);
 
   int32_t note = 0;
-  Record rec, rec2, tagRec, endRec, betweenRec;
+  Record joined;    // a record joined with the next line
+  TagParts parts;   // the first tag of the latest record
   AttributeTable pairs;
   int32_t novalues = 0;
   while (!R.eof) {
-    int32_t length = 0;
-    ReadRecn(R, rec, length);
-    if (length == 0) {
+    std::string_view rec = NextRecord(R);
+    if (rec.empty()) {
       con.Ln();
       con.String(" empty record detected ");
       continue;
     }
     // A record not ending with ">" is joined with the next line, once.
-    if (!R.eof && rec[length - 1] != '>') {
-      int32_t length2 = 0;
-      ReadRecn(R, rec2, length2);
-      Append(rec, " ");
-      Append(rec, rec2);
+    if (!R.eof && rec.back() != '>') {
+      joined = rec;
+      Append(joined, " ");
+      Append(joined, NextRecord(R));
+      rec = joined.view();
     }
-    if (rec[1] == '!') continue;  // comments and declarations
+    if (rec.size() > 1 && rec[1] == '!') continue;  // comments and declarations
     ++run.itags;
     // Of an identification block only its start tag and first child stay.
-    if (tagRec == identificationtag) SkipUntilPattern(R, endRec);
-    AnalyzeTag2(rec, tagRec, endRec, betweenRec, pairs, novalues);
-    const std::string_view tag = tagRec.view();
-    const std::string_view endtag = endRec.view();
-    const std::string_view between = betweenRec.view();
+    if (parts.Tag() == identificationtag) SkipUntilPattern(R, parts.EndTag());
+    SplitTag(rec, parts, pairs, novalues);
+    const std::string_view tag = parts.Tag();
+    const std::string_view endtag = parts.EndTag();
+    const std::string_view between = parts.between;
     if (tag == credittag || tag == defaultstag || tag == "<appearance>") {
       SkipUntilPattern(R, endtag);
     }
