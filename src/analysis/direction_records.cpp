@@ -100,7 +100,7 @@ void ReadChild(Run& run, Tag& n, std::string_view endtag, DirectionMemory& mem,
 
 void DirectionProp(Run& run, Tag& n, int32_t voice01) {
   if (n == nullptr || n->tag != directiontag) return;
-  const Text<32> endtagText = n->endtag.view();
+  const Text<32> endtagText = n->endtag().view();
   const std::string_view endtag = endtagText;
   run.part = n->part;
   run.measure = n->measure;

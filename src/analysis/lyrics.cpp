@@ -16,7 +16,7 @@ constexpr int32_t kVerses = 6;       // verse numbers 0..5
 
 void lyric(Run& run, int32_t ps, Tag& n) {
   if (n->tag != lyrictag) return;
-  Text<32> goal = n->endtag.view();
+  Text<32> goal = n->endtag().view();
   Text<10> number;
   FindAtt(n, "number", number);
   int32_t verse = 0;

@@ -122,7 +122,7 @@ void AttributesProp(Run& run, Tag& n) {
   char sign = 0;
   int32_t line = 0;
   int32_t staff = 0;
-  const std::string endtag(n->endtag.view());
+  const std::string endtag(n->endtag().view());
   int32_t part = AttributesPart(n);
   for (; Handled(n) && n->tag != endtag; n = n->next) {
     part = AttributesPart(n);
@@ -201,7 +201,7 @@ void ReadClef(Tag& n, char& sign, int32_t& line, int32_t& staff) {
   if (staff < 0 || staff > 3) {
     Refuse("clef number " + std::to_string(staff) + " (clef numbers up to 3)");
   }
-  const std::string endtag(n->endtag.view());
+  const std::string endtag(n->endtag().view());
   for (;;) {
     if (n->tag == signtag) sign = n->between[0];
     if (n->tag == cleflinetag) StrToInt(n->between, line);

@@ -33,7 +33,7 @@ void Pickup(Run& run, FIFO q, int32_t& duration) {
   bool anynote = false;
   char chord = 0;
   if (n != nullptr) {
-    const std::string endtag(n->endtag.view());
+    const std::string endtag(n->endtag().view());
     for (; Handled(n) && n->tag != endtag; n = n->next) {
       if (n->tag == notetag) {
         isnote = true;

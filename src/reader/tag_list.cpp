@@ -23,14 +23,13 @@ void StoreTag(Run& run, int32_t itags, std::string_view tag, std::string_view en
   TagRecords& store = run.tagRecords;
   TagDesc& r = store.NewRecord();
   r.itags = itags;
-  r.tag = store.Shared(tag, 32);
-  r.endtag = store.Shared(endtag, 32);
-  r.part = part;
+  r.tag = store.SharedPair(tag, endtag, 32);
+  r.part = static_cast<int16_t>(part);
   r.voice = voice;
   r.done = false;
   r.measure = 0;
   if (r.tag != parttag) {
-    r.measure = measure;
+    r.measure = static_cast<int16_t>(measure);
     if (r.tag != measuretag) {
       r.note = note;
       r.attnum = attnum;
@@ -38,12 +37,17 @@ void StoreTag(Run& run, int32_t itags, std::string_view tag, std::string_view en
       r.lastnote = lastnote;
     }
   }
-  r.novalues = novalues;
+  r.novalues = static_cast<int16_t>(novalues);
   const int32_t kept = novalues < 0 ? 0 : (novalues > 10 ? 10 : novalues);
   r.npairs = static_cast<uint8_t>(kept);
-  r.pairs = store.KeepRun(2 * kept, 32, [&pairs](int k) {
-    return k % 2 == 0 ? pairs.names[k / 2].view() : pairs.values[k / 2].view();
-  });
+  // The text between, then the names and values.
+  if (!between.empty() || kept > 0) {
+    r.between = store.KeepRun(1 + 2 * kept, [&](int k) {
+      if (k == 0) return TagRecords::Piece{between, 64};
+      --k;
+      return TagRecords::Piece{k % 2 == 0 ? pairs.names[k / 2].view() : pairs.values[k / 2].view(), 32};
+    });
+  }
   bool invisible = false;
   if (r.tag == notetag) {
     for (int32_t i = 0; i < kept; ++i) {  // the first print-object attribute counts
@@ -54,7 +58,6 @@ void StoreTag(Run& run, int32_t itags, std::string_view tag, std::string_view en
     }
   }
   r.printobj = invisible ? 'n' : ' ';
-  r.between = store.Keep(between, 64);
   Enqueue(run.q, &r);
 }
 

@@ -10,7 +10,7 @@ namespace {
 // Walks from n to the first record whose tag is n's end tag or pattern, or to
 // the last record of the list.
 Tag ChildOrEnd(Tag n, std::string_view pattern) {
-  const std::string_view endtag = n->endtag.view();
+  const std::string_view endtag = n->endtag().view();
   Tag m = n;
   while (m->next != nullptr && m->tag != endtag && m->tag != pattern) m = m->next;
   return m;

@@ -35,6 +35,8 @@ class TagText {
     return a.view() == std::string_view(b);
   }
 
+  // Whether the text has storage (the empty text may have some, in a run).
+  bool stored() const { return at_ != nullptr; }
   // The stored form that follows this one (for texts stored one after the other).
   const char* end() const { return at_ + 2 + length(); }
 
@@ -60,48 +62,53 @@ class TagStore {
   }
   size_t size() const { return count_; }
 
-  // s cut to capacity-1 characters, stored once for all records that keep
-  // the same text (tag names repeat throughout a score).
-  TagText Shared(std::string_view s, int capacity) {
-    s = Cut(s, capacity);
-    if (s.empty()) return TagText();
+  // The texts first and second, each cut to capacity-1 characters, stored
+  // one after the other, once for all records that keep the same two (a
+  // tag and its end tag repeat throughout a score). The result points at
+  // first; none when both are empty.
+  TagText SharedPair(std::string_view first, std::string_view second, int capacity) {
+    first = Cut(first, capacity);
+    second = Cut(second, capacity);
+    if (first.empty() && second.empty()) return TagText();
     if (2 * (sharedCount_ + 1) > shared_.size()) Rehash();
     const size_t mask = shared_.size() - 1;
-    for (size_t i = Hash(s) & mask;; i = (i + 1) & mask) {
-      if (shared_[i].empty()) {
-        shared_[i] = Keep(s, capacity);
+    for (size_t i = Hash(first, second) & mask;; i = (i + 1) & mask) {
+      const TagText t = shared_[i];
+      if (!t.stored()) {
+        const std::string_view texts[2] = {first, second};
+        shared_[i] = KeepRun(2, [&texts, capacity](int k) { return Piece{texts[k], capacity}; });
         ++sharedCount_;
         return shared_[i];
       }
-      if (shared_[i].view() == s) return shared_[i];
+      if (t.view() == first && TagText(t.end()).view() == second) return t;
     }
   }
 
-  // s cut to capacity-1 characters, stored for one record.
-  TagText Keep(std::string_view s, int capacity) {
-    s = Cut(s, capacity);
-    if (s.empty()) return TagText();
-    char* at = Room(s.size() + 2);
-    Put(at, s);
-    return TagText(at);
-  }
-
-  // A run of count texts, text(0) .. text(count-1), stored one after the
-  // other, each cut to capacity-1 characters; the result points at the
-  // first. None for an empty run.
-  template <class TextAt>
-  const char* KeepRun(int count, int capacity, TextAt&& text) {
-    if (count <= 0) return nullptr;
+  // A text and its capacity.
+  struct Piece {
+    std::string_view text;
+    int capacity;
+  };
+  // A run of count texts, piece(0) .. piece(count-1), each cut to its
+  // capacity-1 characters, stored one after the other for one record. The
+  // result points at the first; none for an empty run.
+  template <class PieceAt>
+  TagText KeepRun(int count, PieceAt&& piece) {
+    if (count <= 0) return TagText();
     size_t size = 0;
-    for (int k = 0; k < count; ++k) size += Cut(text(k), capacity).size() + 2;
+    for (int k = 0; k < count; ++k) {
+      const Piece p = piece(k);
+      size += Cut(p.text, p.capacity).size() + 2;
+    }
     char* first = Room(size);
     char* at = first;
     for (int k = 0; k < count; ++k) {
-      const std::string_view s = Cut(text(k), capacity);
+      const Piece p = piece(k);
+      const std::string_view s = Cut(p.text, p.capacity);
       Put(at, s);
       at += s.size() + 2;
     }
-    return first;
+    return TagText(first);
   }
 
  private:
@@ -119,8 +126,8 @@ class TagStore {
     for (size_t i = 0; i < s.size(); ++i) at[1 + i] = s[i];
     at[1 + s.size()] = '\0';
   }
-  static size_t Hash(std::string_view s) {
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+  static uint64_t HashText(uint64_t h, std::string_view s) {
+    h ^= s.size();
     size_t i = 0;
     for (; i + 8 <= s.size(); i += 8) {
       uint64_t w;
@@ -129,6 +136,10 @@ class TagStore {
       h ^= h >> 32;
     }
     for (; i < s.size(); ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 0x100000001B3ull;
+    return h;
+  }
+  static size_t Hash(std::string_view first, std::string_view second) {
+    const uint64_t h = HashText(HashText(0x9E3779B97F4A7C15ull, first) * 31, second);
     return static_cast<size_t>(h ^ (h >> 29));
   }
   // The table of shared texts twice as large (open addressing, linear probing).
@@ -137,9 +148,9 @@ class TagStore {
     old.swap(shared_);
     const size_t mask = shared_.size() - 1;
     for (const TagText& t : old) {
-      if (t.empty()) continue;
-      size_t i = Hash(t.view()) & mask;
-      while (!shared_[i].empty()) i = (i + 1) & mask;
+      if (!t.stored()) continue;
+      size_t i = Hash(t.view(), TagText(t.end()).view()) & mask;
+      while (shared_[i].stored()) i = (i + 1) & mask;
       shared_[i] = t;
     }
   }
@@ -160,7 +171,7 @@ class TagStore {
   std::vector<std::unique_ptr<char[]>> chars_;
   size_t charsUsed_ = 0;
   size_t charsSize_ = 0;
-  std::vector<TagText> shared_;  // texts kept once, by hash
+  std::vector<TagText> shared_;  // pairs of texts kept once, by hash
   size_t sharedCount_ = 0;
 };
 

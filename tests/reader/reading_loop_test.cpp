@@ -110,9 +110,9 @@ TEST(ReadingLoop, NumbersOfEveryRecord) {
     EXPECT_EQ(n->voice, 0);
   }
   // The records made for the forward carry the forward line's texts.
-  EXPECT_EQ(records[18]->endtag.view(), "</note>");
-  EXPECT_EQ(records[19]->endtag.view(), "</note>");
-  EXPECT_EQ(records[23]->endtag.view(), "</note>");
+  EXPECT_EQ(records[18]->endtag().view(), "</note>");
+  EXPECT_EQ(records[19]->endtag().view(), "</note>");
+  EXPECT_EQ(records[23]->endtag().view(), "</note>");
 
   fermino::Run& run = *x.run;
   EXPECT_EQ(run.maxpart, 2);
