@@ -1,6 +1,7 @@
 #include "frame/run.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "frame/errors.h"
@@ -14,7 +15,9 @@ const DirectionDesc kZeroDirection{};
 
 const NoteDesc& NoteStore::at(int32_t ps, int32_t slot, int32_t measure, int32_t note) const {
   if (!Inside(ps, slot, measure, note)) return kZeroNote;
-  const auto& block = blocks_[(ps * kSlots + slot) * kMeasures + measure];
+  const auto& row = rows_[ps * kSlots + slot];
+  if (!row) return kZeroNote;
+  const auto& block = row->measures[measure];
   if (!block || !block->notes[note]) return kZeroNote;
   return *block->notes[note];
 }
@@ -25,7 +28,9 @@ NoteDesc& NoteStore::ref(int32_t ps, int32_t slot, int32_t measure, int32_t note
            std::to_string(slot) + ", measure " + std::to_string(measure) + ", note " +
            std::to_string(note) + "; limits: 27 linear staves, 3 voice slots, 399 measures, 63 notes per part and measure)");
   }
-  auto& block = blocks_[(ps * kSlots + slot) * kMeasures + measure];
+  auto& row = rows_[ps * kSlots + slot];
+  if (!row) row = std::make_unique<Row>();
+  auto& block = row->measures[measure];
   if (!block) block = std::make_unique<Block>();
   auto& rec = block->notes[note];
   if (!rec) {
@@ -36,8 +41,8 @@ NoteDesc& NoteStore::ref(int32_t ps, int32_t slot, int32_t measure, int32_t note
 }
 
 const DirectionDesc& DirectionStore::at(int32_t dirnum, int32_t k) const {
-  if (!Inside(dirnum, k) || !rows_[dirnum]) return kZeroDirection;
-  return rows_[dirnum]->entries[k];
+  if (!Inside(dirnum, k) || !rows_[dirnum] || !rows_[dirnum]->entries[k]) return kZeroDirection;
+  return *rows_[dirnum]->entries[k];
 }
 
 DirectionDesc& DirectionStore::ref(int32_t dirnum, int32_t k) {
@@ -47,29 +52,36 @@ DirectionDesc& DirectionStore::ref(int32_t dirnum, int32_t k) {
   }
   auto& row = rows_[dirnum];
   if (!row) row = std::make_unique<Row>();
-  return row->entries[k];
+  auto& entry = row->entries[k];
+  if (!entry) entry = std::make_unique<DirectionDesc>();
+  return *entry;
+}
+
+int32_t& NoteRangeTable::At(int32_t part, int32_t staff, int32_t measure) const {
+  if (part < 0 || part >= kParts || staff < 0 || staff >= kStaves || measure < 0 ||
+      measure >= kMeasureRows) {
+    throw std::out_of_range("note range table");
+  }
+  auto& block = blocks_[measure / kBlock];
+  if (!block) {
+    block = std::make_unique<Block>();
+    for (int32_t i = 0; i < kBlock; ++i) {
+      const int32_t m = (measure / kBlock) * kBlock + i;
+      for (int32_t p = 0; p < kParts; ++p) {
+        for (int32_t st = 0; st < kStaves; ++st) {
+          block->v[i][p][st] = (m >= 1 && m <= 399 && st >= 1) ? empty_ : 0;
+        }
+      }
+    }
+  }
+  return block->v[measure % kBlock][part][staff];
 }
 
 Run::Run(Console& console) : con(console), measures(kMeasures) {
-  std::memset(firstnote0, 0, sizeof firstnote0);
-  std::memset(lastnote0, 0, sizeof lastnote0);
-  std::memset(firstnote1, 0, sizeof firstnote1);
-  std::memset(lastnote1, 0, sizeof lastnote1);
-  std::memset(lastnoteall, 0, sizeof lastnoteall);
   // Free tie numbers 0..9 on linear staves 0..23, voice slots 0 and 1.
   for (int p = 0; p <= 23; ++p) {
     tiepool[p][0] = 0x3FFu;
     tiepool[p][1] = 0x3FFu;
-  }
-  // Empty note ranges: first 100, last 0. Every part the store holds starts
-  // so, parts 24 to 26 included, so that their first notes are found too.
-  for (int part = 0; part <= 29; ++part) {
-    for (int m = 1; m <= 399; ++m) {
-      for (int st = 1; st <= 2; ++st) {
-        firstnote0[part][st][m] = 100;
-        firstnote1[part][st][m] = 100;
-      }
-    }
   }
 }
 

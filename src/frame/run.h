@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <deque>
 #include <memory>
 #include <string>
@@ -56,7 +58,7 @@ constexpr int kClefCopies = 27;       // clef copies 1..26
 // never written reads as zero.
 class NoteStore {
  public:
-  NoteStore() : blocks_(kLinearStaves * kSlots * kMeasures) {}
+  NoteStore() = default;
 
   static bool Inside(int32_t ps, int32_t slot, int32_t measure, int32_t note) {
     return ps >= 0 && ps < kLinearStaves && slot >= 0 && slot < kSlots && measure >= 0 &&
@@ -71,10 +73,13 @@ class NoteStore {
   size_t records() const { return count_; }
 
  private:
-  struct Block {
+  struct Block {  // the notes of one linear staff, slot and measure
     std::unique_ptr<NoteDesc> notes[kNotes];
   };
-  std::vector<std::unique_ptr<Block>> blocks_;
+  struct Row {  // the measures of one linear staff and slot
+    std::unique_ptr<Block> measures[kMeasures];
+  };
+  std::unique_ptr<Row> rows_[kLinearStaves * kSlots];
   size_t count_ = 0;
 };
 
@@ -82,6 +87,7 @@ class NoteStore {
 class DirectionStore {
  public:
   DirectionStore() : rows_(kDirections) {}
+
   static bool Inside(int32_t dirnum, int32_t k) {
     return dirnum >= 0 && dirnum < kDirections && k >= 0 && k <= kDirectionTypes;
   }
@@ -89,8 +95,8 @@ class DirectionStore {
   DirectionDesc& ref(int32_t dirnum, int32_t k);
 
  private:
-  struct Row {
-    DirectionDesc entries[kDirectionTypes + 1];
+  struct Row {  // the direction (k = 0) and its entries, each made when first written
+    std::unique_ptr<DirectionDesc> entries[kDirectionTypes + 1];
   };
   std::vector<std::unique_ptr<Row>> rows_;
 };
@@ -106,8 +112,55 @@ struct TieQueue {
   std::deque<int32_t> numbers;
 };
 
-// Per part (0..29), staff (0..2) and measure (0..499).
-using NoteRangeTable = int32_t[30][3][500];
+// A table of zeros kept in memory the system hands out zeroed: only the
+// pages a conversion writes or reads cost anything. T is an array of
+// integers.
+template <class T>
+class ZeroTable {
+ public:
+  ZeroTable() : p_(static_cast<T*>(std::calloc(1, sizeof(T)))) {
+    if (p_ == nullptr) throw std::bad_alloc();
+  }
+  ~ZeroTable() { std::free(p_); }
+  ZeroTable(const ZeroTable&) = delete;
+  ZeroTable& operator=(const ZeroTable&) = delete;
+  auto& operator[](size_t i) { return (*p_)[i]; }
+  const auto& operator[](size_t i) const { return (*p_)[i]; }
+
+ private:
+  T* p_;
+};
+
+// A note-range table [part 0..29][staff 0..2][measure 0..499], kept measure
+// by measure in blocks made when first used: a score of few measures uses
+// little of it. Measures 1..399 of staves 1 and 2 start at the table's
+// empty value, every other entry at 0.
+class NoteRangeTable {
+ public:
+  static constexpr int kParts = 30, kStaves = 3, kMeasureRows = 500, kBlock = 16;
+  explicit NoteRangeTable(int32_t empty) : empty_(empty) {}
+
+  int32_t& At(int32_t part, int32_t staff, int32_t measure) const;
+
+  struct StaffRow {
+    const NoteRangeTable* t;
+    int32_t part, staff;
+    int32_t& operator[](int32_t measure) const { return t->At(part, staff, measure); }
+  };
+  struct PartRow {
+    const NoteRangeTable* t;
+    int32_t part;
+    StaffRow operator[](int32_t staff) const { return {t, part, staff}; }
+  };
+  PartRow operator[](int32_t part) const { return {this, part}; }
+
+ private:
+  struct Block {
+    int32_t v[kBlock][kParts][kStaves];
+  };
+  int32_t empty_;
+  mutable std::unique_ptr<Block> blocks_[(kMeasureRows + kBlock - 1) / kBlock];
+};
 
 struct Run {
   explicit Run(Console& console);
@@ -156,14 +209,15 @@ struct Run {
   int32_t maxmeasure = 0;
   int32_t maxdir = 0;
   PartStaff psmap[30];
-  NoteRangeTable firstnote0;
-  NoteRangeTable lastnote0;
-  NoteRangeTable firstnote1;
-  NoteRangeTable lastnote1;
-  NoteRangeTable lastnoteall;
-  SmallSet voicemeasure[30][500] = {};
-  int32_t nvoices[30][500] = {};
-  int32_t voicemap[30][500][5] = {};
+  // Note ranges per part, staff and measure: first 100 and last 0 when empty.
+  NoteRangeTable firstnote0{100};
+  NoteRangeTable lastnote0{0};
+  NoteRangeTable firstnote1{100};
+  NoteRangeTable lastnote1{0};
+  NoteRangeTable lastnoteall{0};
+  ZeroTable<SmallSet[30][500]> voicemeasure;
+  ZeroTable<int32_t[30][500]> nvoices;
+  ZeroTable<int32_t[30][500][5]> voicemap;
   SmallSet voiceps[30] = {};
   int32_t voicelimmps[30] = {};
   int32_t voicelist[30][5] = {};
