@@ -25,18 +25,14 @@ std::string Place(int32_t part, int32_t staff, int32_t measure, int32_t note) {
 // tables, naming the limit it exceeds.
 void CheckPlace(int32_t ps, int32_t part, int32_t staff, int32_t voice, int32_t measure,
                 int32_t note) {
-  const std::string where = Place(part, staff, measure, note);
-  if (ps < 0) Refuse(where + ": the part has no such staff");
-  if (ps >= kLinearStaves) Refuse(where + ": more than 27 linear staves (limit 27)");
-  if (part < 0 || part > kMaxParts) Refuse(where + ": more than 26 parts (limit 26)");
-  if (staff < 0 || staff > kMaxStavesPerPart) {
-    Refuse(where + ": more than 2 staves in one part (limit 2)");
-  }
-  if (voice < 0 || voice >= kSlots) Refuse(where + ": voice slot outside 0..2");
-  if (measure < 0 || measure >= kMeasures) Refuse(where + ": more than 399 measures (limit 399)");
-  if (note < 0 || note >= kNotes) {
-    Refuse(where + ": more than 63 notes in one part and measure (limit 63)");
-  }
+  auto refuse = [&](const char* why) { Refuse(Place(part, staff, measure, note) + ": " + why); };
+  if (ps < 0) refuse("the part has no such staff");
+  if (ps >= kLinearStaves) refuse("more than 27 linear staves (limit 27)");
+  if (part < 0 || part > kMaxParts) refuse("more than 26 parts (limit 26)");
+  if (staff < 0 || staff > kMaxStavesPerPart) refuse("more than 2 staves in one part (limit 2)");
+  if (voice < 0 || voice >= kSlots) refuse("voice slot outside 0..2");
+  if (measure < 0 || measure >= kMeasures) refuse("more than 399 measures (limit 399)");
+  if (note < 0 || note >= kNotes) refuse("more than 63 notes in one part and measure (limit 63)");
 }
 
 // Keeps the smallest and largest note number of voice slots 0 and 1.

@@ -18,7 +18,7 @@ const NoteDesc& NoteStore::at(int32_t ps, int32_t slot, int32_t measure, int32_t
   const auto& row = rows_[ps * kSlots + slot];
   if (!row) return kZeroNote;
   const auto& block = row->measures[measure];
-  if (!block || !block->notes[note]) return kZeroNote;
+  if (!block || static_cast<size_t>(note) >= block->notes.size() || !block->notes[note]) return kZeroNote;
   return *block->notes[note];
 }
 
@@ -32,6 +32,7 @@ NoteDesc& NoteStore::ref(int32_t ps, int32_t slot, int32_t measure, int32_t note
   if (!row) row = std::make_unique<Row>();
   auto& block = row->measures[measure];
   if (!block) block = std::make_unique<Block>();
+  if (static_cast<size_t>(note) >= block->notes.size()) block->notes.resize(note + 1);
   auto& rec = block->notes[note];
   if (!rec) {
     rec = std::make_unique<NoteDesc>();

@@ -73,8 +73,8 @@ class NoteStore {
   size_t records() const { return count_; }
 
  private:
-  struct Block {  // the notes of one linear staff, slot and measure
-    std::unique_ptr<NoteDesc> notes[kNotes];
+  struct Block {  // the notes of one linear staff, slot and measure, up to the highest written
+    std::vector<std::unique_ptr<NoteDesc>> notes;
   };
   struct Row {  // the measures of one linear staff and slot
     std::unique_ptr<Block> measures[kMeasures];

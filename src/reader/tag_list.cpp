@@ -42,7 +42,7 @@ void StoreTag(Run& run, int32_t itags, std::string_view tag, std::string_view en
   r.npairs = static_cast<uint8_t>(kept);
   // The text between, then the names and values.
   if (!between.empty() || kept > 0) {
-    r.between = store.KeepRun(1 + 2 * kept, [&](int k) {
+    r.between = store.KeepRun(1 + 2 * kept, 64, [&](int k) {
       if (k == 0) return TagRecords::Piece{between, 64};
       --k;
       return TagRecords::Piece{k % 2 == 0 ? pairs.names[k / 2].view() : pairs.values[k / 2].view(), 32};

@@ -76,7 +76,7 @@ class TagStore {
       const TagText t = shared_[i];
       if (!t.stored()) {
         const std::string_view texts[2] = {first, second};
-        shared_[i] = KeepRun(2, [&texts, capacity](int k) { return Piece{texts[k], capacity}; });
+        shared_[i] = KeepRun(2, capacity, [&texts, capacity](int k) { return Piece{texts[k], capacity}; });
         ++sharedCount_;
         return shared_[i];
       }
@@ -90,24 +90,27 @@ class TagStore {
     int capacity;
   };
   // A run of count texts, piece(0) .. piece(count-1), each cut to its
-  // capacity-1 characters, stored one after the other for one record. The
-  // result points at the first; none for an empty run.
+  // capacity-1 characters (widest is the largest capacity), stored one after
+  // the other for one record. The result points at the first; none for an
+  // empty run. Each piece is asked for once.
   template <class PieceAt>
-  TagText KeepRun(int count, PieceAt&& piece) {
+  TagText KeepRun(int count, int widest, PieceAt&& piece) {
     if (count <= 0) return TagText();
-    size_t size = 0;
-    for (int k = 0; k < count; ++k) {
-      const Piece p = piece(k);
-      size += Cut(p.text, p.capacity).size() + 2;
-    }
-    char* first = Room(size);
-    char* at = first;
+    char* first = nullptr;
+    char* at = nullptr;
+    size_t room = 0;
     for (int k = 0; k < count; ++k) {
       const Piece p = piece(k);
       const std::string_view s = Cut(p.text, p.capacity);
+      if (first == nullptr) {
+        // Room for this piece and for the rest at their widest.
+        room = s.size() + 2 + static_cast<size_t>(count - 1 - k) * (static_cast<size_t>(widest) + 1);
+        first = at = Room(room);
+      }
       Put(at, s);
       at += s.size() + 2;
     }
+    GiveBack(room - static_cast<size_t>(at - first));
     return TagText(first);
   }
 
@@ -135,11 +138,15 @@ class TagStore {
       h = (h ^ w) * 0xFF51AFD7ED558CCDull;
       h ^= h >> 32;
     }
-    for (; i < s.size(); ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 0x100000001B3ull;
-    return h;
+    uint64_t w = 0;
+    for (int shift = 0; i < s.size(); ++i, shift += 8) w |= uint64_t{static_cast<unsigned char>(s[i])} << shift;
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 32);
   }
+  // The end tag mostly follows from the tag: its length is enough to tell
+  // the few pairs apart that share a tag.
   static size_t Hash(std::string_view first, std::string_view second) {
-    const uint64_t h = HashText(HashText(0x9E3779B97F4A7C15ull, first) * 31, second);
+    const uint64_t h = HashText(0x9E3779B97F4A7C15ull ^ (second.size() << 8), first);
     return static_cast<size_t>(h ^ (h >> 29));
   }
   // The table of shared texts twice as large (open addressing, linear probing).
@@ -154,6 +161,8 @@ class TagStore {
       shared_[i] = t;
     }
   }
+  // Returns the last n characters handed out by Room.
+  void GiveBack(size_t n) { charsUsed_ -= n; }
   char* Room(size_t n) {
     if (chars_.empty() || charsUsed_ + n > charsSize_) {
       charsSize_ = n > kCharsPerBlock ? n : kCharsPerBlock;

@@ -14,7 +14,7 @@ namespace {
 using Piece = TagRecords::Piece;
 
 TagText KeepOne(TagRecords& store, std::string_view s, int capacity) {
-  return store.KeepRun(1, [&](int) { return Piece{s, capacity}; });
+  return store.KeepRun(1, capacity, [&](int) { return Piece{s, capacity}; });
 }
 
 TEST(TagStore, TextsAreCutAtCapacityAndAtAZeroCharacter) {
@@ -96,7 +96,7 @@ TEST(TagStore, AttributePairsFollowTheTextBetween) {
   TagRecords store;
   const std::vector<std::string> texts = {"", "id", std::string(40, 'v'), "", "x"};
   TagDesc& r = store.NewRecord();
-  r.between = store.KeepRun(5, [&](int k) { return Piece{texts[k], 32}; });
+  r.between = store.KeepRun(5, 32, [&](int k) { return Piece{texts[k], 32}; });
   r.npairs = 2;
   r.novalues = 2;
   EXPECT_EQ(r.between.view(), "");
@@ -106,7 +106,7 @@ TEST(TagStore, AttributePairsFollowTheTextBetween) {
   EXPECT_EQ(r.values(1), "x");
   EXPECT_EQ(r.names(2), "");  // beyond the pairs kept
   EXPECT_EQ(r.values(-1), "");
-  EXPECT_FALSE(store.KeepRun(0, [](int) { return Piece{"x", 32}; }).stored());
+  EXPECT_FALSE(store.KeepRun(0, 32, [](int) { return Piece{"x", 32}; }).stored());
 }
 
 }  // namespace
