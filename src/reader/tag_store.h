@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <string_view>
 #include <vector>
+
+#include "frame/bulk_memory.h"
 
 namespace fermino {
 
@@ -53,12 +57,12 @@ class TagStore {
 
   // A new record, all fields at their defaults.
   Record& NewRecord() {
-    if (used_ == kRecordsPerBlock || records_.empty()) {
-      records_.push_back(std::make_unique<Record[]>(kRecordsPerBlock));
+    if (records_.empty() || used_ == records_.back().size() / sizeof(Record)) {
+      records_.emplace_back(kRecordsPerBlock * sizeof(Record));
       used_ = 0;
     }
     ++count_;
-    return records_.back()[used_++];
+    return *new (records_.back().data() + sizeof(Record) * used_++) Record();
   }
   size_t size() const { return count_; }
 
@@ -115,7 +119,7 @@ class TagStore {
   }
 
  private:
-  static constexpr size_t kRecordsPerBlock = 1024;
+  static constexpr size_t kRecordsPerBlock = 4096;
   static constexpr size_t kCharsPerBlock = 64 * 1024;
 
   static std::string_view Cut(std::string_view s, int capacity) {
@@ -165,19 +169,22 @@ class TagStore {
   void GiveBack(size_t n) { charsUsed_ -= n; }
   char* Room(size_t n) {
     if (chars_.empty() || charsUsed_ + n > charsSize_) {
-      charsSize_ = n > kCharsPerBlock ? n : kCharsPerBlock;
-      chars_.push_back(std::unique_ptr<char[]>(new char[charsSize_]));
+      const size_t size = n > kCharsPerBlock ? n : kCharsPerBlock;
+      chars_.emplace_back(size);
+      charsSize_ = size;
       charsUsed_ = 0;
     }
-    char* at = chars_.back().get() + charsUsed_;
+    char* at = chars_.back().data() + charsUsed_;
     charsUsed_ += n;
     return at;
   }
 
-  std::vector<std::unique_ptr<Record[]>> records_;
+  // Records are placed into the blocks without ever being destroyed.
+  static_assert(std::is_trivially_destructible_v<Record>);
+  std::vector<BulkBlock> records_;
   size_t used_ = 0;
   size_t count_ = 0;
-  std::vector<std::unique_ptr<char[]>> chars_;
+  std::vector<BulkBlock> chars_;
   size_t charsUsed_ = 0;
   size_t charsSize_ = 0;
   std::vector<TagText> shared_;  // pairs of texts kept once, by hash
