@@ -18,7 +18,9 @@ const NoteDesc& NoteStore::at(int32_t ps, int32_t slot, int32_t measure, int32_t
   const auto& row = rows_[ps * kSlots + slot];
   if (!row) return kZeroNote;
   const auto& block = row->measures[measure];
-  if (!block || static_cast<size_t>(note) >= block->notes.size() || !block->notes[note]) return kZeroNote;
+  if (!block || static_cast<size_t>(note) >= block->notes.size() || block->notes[note] == nullptr) {
+    return kZeroNote;
+  }
   return *block->notes[note];
 }
 
@@ -34,15 +36,15 @@ NoteDesc& NoteStore::ref(int32_t ps, int32_t slot, int32_t measure, int32_t note
   if (!block) block = std::make_unique<Block>();
   if (static_cast<size_t>(note) >= block->notes.size()) block->notes.resize(note + 1);
   auto& rec = block->notes[note];
-  if (!rec) {
-    rec = std::make_unique<NoteDesc>();
+  if (rec == nullptr) {
+    rec = &pool_.New();
     ++count_;
   }
   return *rec;
 }
 
 const DirectionDesc& DirectionStore::at(int32_t dirnum, int32_t k) const {
-  if (!Inside(dirnum, k) || !rows_[dirnum] || !rows_[dirnum]->entries[k]) return kZeroDirection;
+  if (!Inside(dirnum, k) || !rows_[dirnum] || rows_[dirnum]->entries[k] == nullptr) return kZeroDirection;
   return *rows_[dirnum]->entries[k];
 }
 
@@ -54,7 +56,7 @@ DirectionDesc& DirectionStore::ref(int32_t dirnum, int32_t k) {
   auto& row = rows_[dirnum];
   if (!row) row = std::make_unique<Row>();
   auto& entry = row->entries[k];
-  if (!entry) entry = std::make_unique<DirectionDesc>();
+  if (entry == nullptr) entry = &pool_.New();
   return *entry;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/bulk_memory.h"
 #include "frame/console.h"
 #include "frame/files.h"
 #include "frame/records.h"
@@ -74,8 +75,9 @@ class NoteStore {
 
  private:
   struct Block {  // the notes of one linear staff, slot and measure, up to the highest written
-    std::vector<std::unique_ptr<NoteDesc>> notes;
+    std::vector<NoteDesc*> notes;
   };
+  Pool<NoteDesc, 512> pool_;
   struct Row {  // the measures of one linear staff and slot
     std::unique_ptr<Block> measures[kMeasures];
   };
@@ -96,8 +98,9 @@ class DirectionStore {
 
  private:
   struct Row {  // the direction (k = 0) and its entries, each made when first written
-    std::unique_ptr<DirectionDesc> entries[kDirectionTypes + 1];
+    DirectionDesc* entries[kDirectionTypes + 1] = {};
   };
+  Pool<DirectionDesc, 256> pool_;
   std::vector<std::unique_ptr<Row>> rows_;
 };
 

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <new>
-#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -56,15 +54,8 @@ class TagStore {
   TagStore& operator=(const TagStore&) = delete;
 
   // A new record, all fields at their defaults.
-  Record& NewRecord() {
-    if (records_.empty() || used_ == records_.back().size() / sizeof(Record)) {
-      records_.emplace_back(kRecordsPerBlock * sizeof(Record));
-      used_ = 0;
-    }
-    ++count_;
-    return *new (records_.back().data() + sizeof(Record) * used_++) Record();
-  }
-  size_t size() const { return count_; }
+  Record& NewRecord() { return records_.New(); }
+  size_t size() const { return records_.size(); }
 
   // The texts first and second, each cut to capacity-1 characters, stored
   // one after the other, once for all records that keep the same two (a
@@ -179,11 +170,7 @@ class TagStore {
     return at;
   }
 
-  // Records are placed into the blocks without ever being destroyed.
-  static_assert(std::is_trivially_destructible_v<Record>);
-  std::vector<BulkBlock> records_;
-  size_t used_ = 0;
-  size_t count_ = 0;
+  Pool<Record, kRecordsPerBlock> records_;
   std::vector<BulkBlock> chars_;
   size_t charsUsed_ = 0;
   size_t charsSize_ = 0;
