@@ -41,30 +41,40 @@ std::string_view NextRecord(Rider& r) {
   // Works on the bytes ahead of the rider; a read past the last one gives 0X
   // and sets eof, as Read does.
   const std::string_view a = r.Ahead();
+  const char* p = a.data();
+  const size_t n = a.size();
   size_t i = 0;
-  bool eof = false;
-  auto next = [&]() -> char {
-    if (i < a.size()) return a[i++];
-    eof = true;
-    return '\0';
+  auto atEnd = [&]() {
+    r.Advance(i);
+    r.eof = true;
+    return std::string_view();
   };
-  char ch = next();
-  if (ch == kLF) ch = next();  // the LF of a CR LF pair
-  while (ch == ' ' || ch == kTab) ch = next();
-  std::string_view rec;
-  if (!eof && ch != kCR && ch != kLF) {
-    // ch and the characters up to the line end, 255 at most. The character
-    // that ends the record is consumed too: the line end, or the 256th
-    // character of a longer line, which is lost.
-    const size_t first = i - 1;
-    const size_t most = std::min<size_t>(a.size() - i, kRecordChars - 1);
-    const size_t m = LineEnd(a.data() + i, most);
-    rec = a.substr(first, m + 1);
-    i += m;
-    next();
+  if (i == n) return atEnd();
+  char ch = p[i++];
+  if (ch == kLF) {  // the LF of a CR LF pair
+    if (i == n) return atEnd();
+    ch = p[i++];
   }
-  r.Advance(i);
-  if (eof) r.eof = true;
+  while (ch == ' ' || ch == kTab) {
+    if (i == n) return atEnd();
+    ch = p[i++];
+  }
+  if (ch == kCR || ch == kLF) {
+    r.Advance(i);
+    return std::string_view();
+  }
+  // ch and the characters up to the line end, 255 at most. The character
+  // that ends the record is consumed too: the line end, or the 256th
+  // character of a longer line, which is lost.
+  const size_t first = i - 1;
+  const size_t m = LineEnd(p + i, std::min<size_t>(n - i, kRecordChars - 1));
+  const std::string_view rec = a.substr(first, m + 1);
+  i += m;
+  if (i == n) {
+    atEnd();
+  } else {
+    r.Advance(i + 1);
+  }
   return rec;
 }
 
@@ -152,7 +162,7 @@ void SplitTag(std::string_view rec, TagParts& parts, AttributeTable& pairs, int3
   // The first word, up to a blank, a ">" or the end of the record.
   char* t = parts.tag;
   int32_t pos = 0;
-  for (const char* p = rec.data(); pos < L && p[pos] != ' ' && p[pos] != '>';) ++pos;
+  for (const char *p = rec.data(), *end = p + L; p != end && *p != ' ' && *p != '>'; ++p) ++pos;
   int32_t tn = std::min(pos, kFirstWordChars);
   std::memcpy(t, rec.data(), static_cast<size_t>(tn));
 

@@ -33,9 +33,7 @@ class TagText {
   char operator[](int i) const { return (i >= 0 && i < length()) ? at_[1 + i] : '\0'; }
 
   friend bool operator==(const TagText& a, std::string_view b) { return a.view() == b; }
-  friend bool operator==(const TagText& a, const char* b) {
-    return a.view() == std::string_view(b);
-  }
+  friend bool operator==(const TagText& a, const char* b) { return a == std::string_view(b); }
 
   // Whether the text has storage (the empty text may have some, in a run).
   bool stored() const { return at_ != nullptr; }
@@ -67,15 +65,19 @@ class TagStore {
     if (first.empty() && second.empty()) return TagText();
     if (2 * (sharedCount_ + 1) > shared_.size()) Rehash();
     const size_t mask = shared_.size() - 1;
-    for (size_t i = Hash(first, second) & mask;; i = (i + 1) & mask) {
-      const TagText t = shared_[i];
-      if (!t.stored()) {
+    const size_t h = Hash(first, second);
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+      Slot& slot = shared_[i];
+      if (!slot.text.stored()) {
         const std::string_view texts[2] = {first, second};
-        shared_[i] = KeepRun(2, capacity, [&texts, capacity](int k) { return Piece{texts[k], capacity}; });
+        slot.text = KeepRun(2, capacity, [&texts, capacity](int k) { return Piece{texts[k], capacity}; });
+        slot.hash = h;
         ++sharedCount_;
-        return shared_[i];
+        return slot.text;
       }
-      if (t.view() == first && TagText(t.end()).view() == second) return t;
+      if (slot.hash == h && slot.text.view() == first && TagText(slot.text.end()).view() == second) {
+        return slot.text;
+      }
     }
   }
 
@@ -121,22 +123,31 @@ class TagStore {
   }
   static void Put(char* at, std::string_view s) {
     at[0] = static_cast<char>(s.size());
-    for (size_t i = 0; i < s.size(); ++i) at[1 + i] = s[i];
+    if (!s.empty()) std::memcpy(at + 1, s.data(), s.size());
     at[1 + s.size()] = '\0';
   }
-  static uint64_t HashText(uint64_t h, std::string_view s) {
-    h ^= s.size();
-    size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-      uint64_t w;
-      std::memcpy(&w, s.data() + i, 8);
-      h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-      h ^= h >> 32;
-    }
+  static uint64_t Load(const char* p, size_t n) {  // n = 1..8 bytes
     uint64_t w = 0;
-    for (int shift = 0; i < s.size(); ++i, shift += 8) w |= uint64_t{static_cast<unsigned char>(s[i])} << shift;
+    std::memcpy(&w, p, n);
+    return w;
+  }
+  static uint64_t Mix(uint64_t h, uint64_t w) {
     h = (h ^ w) * 0xFF51AFD7ED558CCDull;
     return h ^ (h >> 32);
+  }
+  static uint64_t HashText(uint64_t h, std::string_view s) {
+    const char* p = s.data();
+    const size_t n = s.size();
+    h ^= n;
+    if (n >= 8) {
+      // Words of eight, the last one overlapping the one before.
+      size_t i = 0;
+      for (; i + 8 < n; i += 8) h = Mix(h, Load(p + i, 8));
+      return Mix(h, Load(p + n - 8, 8));
+    }
+    if (n >= 4) return Mix(h, Load(p, 4) | (Load(p + n - 4, 4) << 32));
+    if (n > 0) return Mix(h, Load(p, 1) | (Load(p + n / 2, 1) << 8) | (Load(p + n - 1, 1) << 16));
+    return h;
   }
   // The end tag mostly follows from the tag: its length is enough to tell
   // the few pairs apart that share a tag.
@@ -146,14 +157,14 @@ class TagStore {
   }
   // The table of shared texts twice as large (open addressing, linear probing).
   void Rehash() {
-    std::vector<TagText> old(shared_.empty() ? 256 : 2 * shared_.size());
+    std::vector<Slot> old(shared_.empty() ? 256 : 2 * shared_.size());
     old.swap(shared_);
     const size_t mask = shared_.size() - 1;
-    for (const TagText& t : old) {
-      if (!t.stored()) continue;
-      size_t i = Hash(t.view(), TagText(t.end()).view()) & mask;
-      while (shared_[i].stored()) i = (i + 1) & mask;
-      shared_[i] = t;
+    for (const Slot& slot : old) {
+      if (!slot.text.stored()) continue;
+      size_t i = slot.hash & mask;
+      while (shared_[i].text.stored()) i = (i + 1) & mask;
+      shared_[i] = slot;
     }
   }
   // Returns the last n characters handed out by Room.
@@ -174,7 +185,11 @@ class TagStore {
   std::vector<BulkBlock> chars_;
   size_t charsUsed_ = 0;
   size_t charsSize_ = 0;
-  std::vector<TagText> shared_;  // pairs of texts kept once, by hash
+  struct Slot {
+    size_t hash = 0;
+    TagText text;
+  };
+  std::vector<Slot> shared_;  // pairs of texts kept once, by hash
   size_t sharedCount_ = 0;
 };
 
