@@ -125,7 +125,7 @@ void Place(Run& run, int32_t idir, int32_t j) {
     return;
   }
   run.note = k;
-  NoteDesc& receiver = run.notes.ref(t.ps, 0, run.measure, k);
+  DirectionTexts& receiver = run.notes.Texts(run.notes.ref(t.ps, 0, run.measure, k));
   switch (entry.dirtype) {
     case 'w': AddWords(receiver.Dtext, entry); break;
     case 'p': Append(receiver.Dtext, entry.pmxtext); break;

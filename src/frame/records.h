@@ -8,8 +8,19 @@
 
 namespace fermino {
 
+// The direction texts written before and after a note. Few notes carry
+// any, so they are kept apart from the note records.
+struct DirectionTexts {
+  Text<128> Dtext;  // written before the note
+  Text<128> Rtext;  // written after the note
+};
+
 // One note, chord member, grace note, rest or forward.
 struct NoteDesc {
+  // The note's direction texts; empty ones when it has none.
+  const Text<128>& Dtext() const;
+  const Text<128>& Rtext() const;
+
   Text<10> accidental;
   int16_t actual = 0;  // <actual-notes> of a tuplet; 0 = none
   int16_t arp = 0;     // position in an arpeggiated chord
@@ -25,8 +36,7 @@ struct NoteDesc {
   int16_t to = 0;    // last division occupied
   int16_t duration = 0;
   int16_t grace = 0;  // 1, 2, .. in a grace run; -1 grace chord member
-  Text<128> Dtext;    // written before the note
-  Text<128> Rtext;    // written after the note
+  struct DirectionTexts* texts = nullptr;  // made by the note store when first written
   int16_t maxarp = 0;
   int32_t beams = 0;
   int16_t normal = 0;

@@ -11,7 +11,16 @@ namespace fermino {
 namespace {
 const NoteDesc kZeroNote{};
 const DirectionDesc kZeroDirection{};
+const DirectionTexts kNoTexts{};
 }  // namespace
+
+const Text<128>& NoteDesc::Dtext() const { return texts != nullptr ? texts->Dtext : kNoTexts.Dtext; }
+const Text<128>& NoteDesc::Rtext() const { return texts != nullptr ? texts->Rtext : kNoTexts.Rtext; }
+
+DirectionTexts& NoteStore::Texts(NoteDesc& note) {
+  if (note.texts == nullptr) note.texts = &texts_.New();
+  return *note.texts;
+}
 
 const NoteDesc& NoteStore::at(int32_t ps, int32_t slot, int32_t measure, int32_t note) const {
   if (!Inside(ps, slot, measure, note)) return kZeroNote;

@@ -70,6 +70,8 @@ class NoteStore {
   // The record for writing, created when first written. A place outside the
   // store is refused.
   NoteDesc& ref(int32_t ps, int32_t slot, int32_t measure, int32_t note);
+  // The direction texts of a note, made when first asked for.
+  DirectionTexts& Texts(NoteDesc& note);
   // Number of records written (for tests and benchmarks).
   size_t records() const { return count_; }
 
@@ -78,6 +80,7 @@ class NoteStore {
     std::vector<NoteDesc*> notes;
   };
   Pool<NoteDesc, 512> pool_;
+  Pool<DirectionTexts, 256> texts_;
   struct Row {  // the measures of one linear staff and slot
     std::unique_ptr<Block> measures[kMeasures];
   };

@@ -190,8 +190,8 @@ void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t s
     Refuse("staff outside the staff map (staff " + IntToString(ps) + ")");
   }
 
-  before = nd.Dtext;
-  after = nd.Rtext;
+  before = nd.Dtext();
+  after = nd.Rtext();
   tuplet = nd.actual != 0;
   if (!before.empty()) WriteString(r, before);
   if (!nd.restbefore.empty()) WriteString(r, nd.restbefore);

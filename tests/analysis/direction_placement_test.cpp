@@ -79,8 +79,8 @@ struct Placement {
       for (int32_t k = 0; k < kNotes; ++k) {
         const NoteDesc& n = run->notes.at(ps, 0, 1, k);
         const std::string at = std::to_string(ps) + "/" + std::to_string(k);
-        if (!n.Dtext.empty()) s += at + " D:" + n.Dtext.str() + "\n";
-        if (!n.Rtext.empty()) s += at + " R:" + n.Rtext.str() + "\n";
+        if (!n.Dtext().empty()) s += at + " D:" + n.Dtext().str() + "\n";
+        if (!n.Rtext().empty()) s += at + " R:" + n.Rtext().str() + "\n";
       }
     }
     return s;
@@ -146,7 +146,7 @@ TEST(DistributeDirections, DynamicsAtTheMeasureStartByDefaultX) {
     p.Notes(1, 1, {57, 163, 273, 381});
     p.Entry(p.Row(0), 'd', " Df ", c.defaultx);
     p.Distribute();
-    EXPECT_EQ(p.N(c.note).Rtext, " Df ") << c.defaultx;
+    EXPECT_EQ(p.N(c.note).Rtext(), " Df ") << c.defaultx;
   }
 }
 
@@ -214,7 +214,7 @@ TEST(DistributeDirections, JoinedTextsAreCutAt127) {
   p.Entry(p.Row(0), 'w', " \\zcharnote{12}{" + b + "}\\");
   p.Distribute();
   const std::string joined = " \\zcharnote{12}{" + a + " " + b + "}\\";
-  EXPECT_EQ(p.N(1).Dtext, joined.substr(0, 127));
+  EXPECT_EQ(p.N(1).Dtext(), joined.substr(0, 127));
 }
 
 TEST(DistributeDirections, EntriesThatCannotBePlaced) {
@@ -231,7 +231,7 @@ TEST(DistributeDirections, EntriesThatCannotBePlaced) {
             "\nDistributeDirections : no staff for part, staff, measure :    1    3    1 skipped."
             "\nDistributeDirections : no note in part, staff, measure :    1    1    2 skipped.");
   EXPECT_EQ(p.Placed(), "");
-  EXPECT_EQ(p.run->notes.at(0, 0, 2, 1).Dtext, "");
+  EXPECT_EQ(p.run->notes.at(0, 0, 2, 1).Dtext(), "");
 }
 
 TEST(DistributeDirections, OptionDListsEveryEntryBeforePlacing) {
@@ -286,9 +286,9 @@ TEST(DistributeDirections, PianoScoreTextsOnTheNotesTheRulesName) {
       for (int32_t k = 0; k < kNotes; ++k) {
         for (int32_t slot = 0; slot < kSlots; ++slot) {
           const NoteDesc& n = s.run->notes.at(ps, slot, m, k);
-          if (n.Dtext.empty() && n.Rtext.empty()) continue;
+          if (n.Dtext().empty() && n.Rtext().empty()) continue;
           got += std::to_string(ps) + "/" + std::to_string(m) + "/" + std::to_string(k) + " [" +
-                 n.Dtext.str() + "] [" + n.Rtext.str() + "]" + (slot > 0 ? " slot>0" : "") + "\n";
+                 n.Dtext().str() + "] [" + n.Rtext().str() + "]" + (slot > 0 ? " slot>0" : "") + "\n";
         }
       }
     }

@@ -126,7 +126,7 @@ TEST(RunStore, StartValuesAndNotesOnDemand) {
 
   const NoteDesc& untouched = run->notes.at(3, 1, 10, 5);
   EXPECT_EQ(untouched.pitchnote, '\0');
-  EXPECT_TRUE(untouched.Dtext.empty());
+  EXPECT_TRUE(untouched.Dtext().empty());
   EXPECT_EQ(run->notes.records(), 0u);
   run->notes.ref(3, 1, 10, 5).pitchnote = 'c';
   EXPECT_EQ(run->notes.at(3, 1, 10, 5).pitchnote, 'c');

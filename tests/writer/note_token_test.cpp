@@ -238,10 +238,10 @@ TEST(NoteToken, TokenIsCutAt63Characters) {
 TEST(NoteToken, TextsAndRestsAroundTheToken) {
   Voice v;
   v.run->lastnote0[1][1][1] = 1;
-  NoteDesc nd = With(Pitch('c', 4, 4, "eighth"), [](NoteDesc& n) {  // a triplet's middle note
-    n.Dtext = " Dt ";
+  NoteDesc nd = With(Pitch('c', 4, 4, "eighth"), [&v](NoteDesc& n) {  // a triplet's middle note
+    v.run->notes.Texts(n).Dtext = " Dt ";
     n.restbefore = " r4b ";
-    n.Rtext = " Rt ";
+    v.run->notes.Texts(n).Rtext = " Rt ";
     n.restafter = " r2b ";
     n.actual = 3;
     n.normal = 2;
@@ -428,9 +428,9 @@ TEST(NoteToken, GraceChordMemberWritesNothing) {
   Voice v;
   v.run->lastnoteall[1][2][3] = 5;
   v.run->lastnote0[1][2][3] = 5;
-  NoteDesc nd = With(Pitch('e', 5, 0, "eighth"), [](NoteDesc& n) {
+  NoteDesc nd = With(Pitch('e', 5, 0, "eighth"), [&v](NoteDesc& n) {
     n.grace = -1;
-    n.Dtext = " Dt ";
+    v.run->notes.Texts(n).Dtext = " Dt ";
     n.restafter = " r2b ";
   });
   EXPECT_EQ(v.Token(nd, 1, 0, 3, 5), "");
