@@ -1,6 +1,8 @@
 #include "reader/tag_listings.h"
 
 #include <deque>
+#include <iterator>
+#include <map>
 
 namespace fermino {
 
@@ -77,11 +79,23 @@ void InsertRanked(Node& first, Node newnode) {
 void SortTags(Run& run) {
   std::deque<NodeDesc> entries;  // lives for the listing only
   Node first = nullptr;
+  // The entries by key, so that a key already listed is counted at once and
+  // a new one is ranked from the entry before it, not from the head.
+  struct Less {
+    bool operator()(std::string_view a, std::string_view b) const { return KeyLess(a, b); }
+  };
+  std::map<std::string_view, Node, Less> index;
   for (Tag n = run.q.first; n != nullptr; n = n->next) {
+    const std::string_view key = n->tag.view();
+    auto at = index.lower_bound(key);
+    if (at != index.end() && at->first == key) {
+      ++at->second->count;
+      continue;
+    }
     NodeDesc& e = entries.emplace_back();
-    e.key = n->tag.view();
-    InsertRanked(first, &e);
-    if (e.count == 0) entries.pop_back();  // counted on an entry of equal key
+    e.key = key;
+    InsertRanked(at == index.begin() ? first : std::prev(at)->second->next, &e);
+    index.emplace_hint(at, key, &e);
   }
   Console& con = run.con;
   con.Ln();
