@@ -20,7 +20,7 @@
 # installed, otherwise the median of repeated /usr/bin/time runs. Peak memory
 # is the maximum resident set size reported by /usr/bin/time -v.
 #
-# Environment: RUNS (10), WARMUP (3), SCALE_SCORE, NO_HYPERFINE=1 to use the
+# Environment: RUNS (30), WARMUP (5), SCALE_SCORE, NO_HYPERFINE=1 to use the
 # /usr/bin/time runs even when hyperfine is there.
 #
 # Exit status: 0 when everything ran (missed targets are only reported),
@@ -43,8 +43,8 @@ fi
 bin="${1:-$root/build-rel/fermino}"
 corpus="${2:-$root/../shared/corpus}"
 count="${3:-10}"
-runs="${RUNS:-10}"
-warmup="${WARMUP:-3}"
+runs="${RUNS:-30}"
+warmup="${WARMUP:-5}"
 
 if [ ! -x "$bin" ]; then
   echo "fermino binary not found: $bin" >&2
