@@ -26,21 +26,27 @@ void EnrichNote(Run& run, Tag n) {
   } else {
     run.lastgrace = 0;
   }
-  int32_t found = 0;
-  FindProperty(n, notetag, "<arpeggiate>", found);
-  if (found == 1) {
+  // The note's arpeggio, voice, staff, duration and chord mark, found in one
+  // walk over its records (a missing number reads 1).
+  static constexpr std::string_view kChildren[] = {"<arpeggiate>", voicetag, stafftag, durationtag,
+                                                   chordtag};
+  Tag child[5];
+  FindChildren(n, kChildren, 5, child);
+  auto number = [](Tag m) {
+    int32_t value = 1;
+    if (m != nullptr) StrToInt(m->between.view(), value);
+    return value;
+  };
+  if (child[0] != nullptr) {
     ++run.lastarpeggio;
     n->arp = Wrap16(run.lastarpeggio);
   } else {
     run.lastarpeggio = 0;
   }
-  FindIProperty(n, notetag, voicetag, n->voice);
-  FindIProperty(n, notetag, stafftag, n->staff);
-  int32_t duration = 0;
-  FindIProperty(n, notetag, durationtag, duration);
-  n->duration = Wrap16(duration);
-  FindProperty(n, notetag, chordtag, found);
-  if (found == 1) n->chord = 'c';
+  n->voice = number(child[1]);
+  n->staff = number(child[2]);
+  n->duration = Wrap16(number(child[3]));
+  if (child[4] != nullptr) n->chord = 'c';
 
   if (n->staff < 0 || n->staff >= kRangeStaves) {
     Refuse("a note on staff " + std::to_string(n->staff) + " in part " + std::to_string(n->part) +

@@ -33,6 +33,21 @@ void FindProperty(Tag n, std::string_view tagname, std::string_view pattern, int
   res = ChildOrEnd(n, pattern)->tag == pattern ? 1 : -1;
 }
 
+void FindChildren(Tag n, const std::string_view* patterns, int count, Tag* found) {
+  const std::string_view endtag = n->endtag().view();
+  for (int k = 0; k < count; ++k) found[k] = nullptr;
+  int open = count;
+  for (Tag m = n; open > 0; m = m->next) {
+    for (int k = 0; k < count; ++k) {
+      if (found[k] == nullptr && m->tag == patterns[k]) {
+        found[k] = m;
+        --open;
+      }
+    }
+    if (m->next == nullptr || m->tag == endtag) break;
+  }
+}
+
 void findnextnote(Tag n, Tag& m) {
   m = n->next;
   if (m == nullptr) {

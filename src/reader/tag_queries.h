@@ -30,6 +30,11 @@ void FindIProperty(Tag n, std::string_view tagname, std::string_view pattern, in
 // else -1. Otherwise res is unchanged.
 void FindProperty(Tag n, std::string_view tagname, std::string_view pattern, int32_t& res);
 
+// For each of count patterns: the record FindProperty and FindIProperty
+// would find for it, in one walk from n to its end tag (none where they
+// would find none).
+void FindChildren(Tag n, const std::string_view* patterns, int count, Tag* found);
+
 // m := the next "<note>" record after n (the record right after n is not
 // tested), or the last record of the list.
 void findnextnote(Tag n, Tag& m);

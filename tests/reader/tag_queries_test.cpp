@@ -95,6 +95,33 @@ TEST(TagQueries, AttributesAndChildren) {
   EXPECT_EQ(res, 99);
 }
 
+TEST(TagQueries, OneWalkFindsWhatTheSingleQueriesFind) {
+  // Children before and after the end tag, repeated children, a list that
+  // ends without an end tag, and the last record holding a pattern.
+  MusicXMLRun x(Xml({"<note>", "<voice>2</voice>", "<voice>5</voice>", "<chord/>", "</note>", "<staff>2</staff>",
+                     "<note>", "<staff>x</staff>", "</note>", "<note>", "<duration>4</duration>", "<voice>1</voice>",
+                     "<note>", "<staff>1</staff>", "<chord/>"}));
+  const std::string_view patterns[] = {"<voice>", "<staff>", "<duration>", "<chord/>", "<note>"};
+  for (Tag n : x.records()) {
+    Tag found[5];
+    FindChildren(n, patterns, 5, found);
+    for (int k = 0; k < 5; ++k) {
+      int32_t one = 99, number = 99;
+      FindProperty(n, n->tag.view(), patterns[k], one);
+      FindIProperty(n, n->tag.view(), patterns[k], number);
+      EXPECT_EQ(found[k] != nullptr, one == 1) << n->itags << " " << patterns[k];
+      if (found[k] != nullptr) {
+        int32_t want = 0;
+        StrToInt(found[k]->between.view(), want);
+        EXPECT_EQ(number, want) << n->itags << " " << patterns[k];
+        EXPECT_EQ(found[k]->tag.view(), patterns[k]);
+      } else {
+        EXPECT_EQ(number, 1) << n->itags << " " << patterns[k];
+      }
+    }
+  }
+}
+
 TEST(TagQueries, NextNoteArpeggioAndGraceRuns) {
   MusicXMLRun x(Xml({"<note>", "<x>", "<note>", "<x>", "<note>", "<x>", "<note>", "<x>", "<note>", "<x>",
                      "<note>", "<y>", "<z>"}));
