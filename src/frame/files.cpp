@@ -17,6 +17,13 @@ namespace {
 
 bool HasDirectory(std::string_view name) { return name.find_first_of("/\\") != std::string_view::npos; }
 
+// The folder and the name part of a path.
+void SplitPath(const std::string& path, std::string& dir, std::string& base) {
+  const auto slash = path.rfind('/');
+  dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  base = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // The content of the regular file at path: mapped when it can be (no copy
 // and no page-by-page faults), read otherwise.
 bool ReadWhole(const std::string& path, std::string& data, const char*& map, size_t& mapSize) {
@@ -102,18 +109,18 @@ std::unique_ptr<File> Old(std::string_view name, const std::string& programDir) 
 
 std::unique_ptr<File> New(std::string_view name) {
   const std::string path = SystemPath(name);
-  const auto slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string dir, base;
+  SplitPath(path, dir, base);
   if (base.empty()) return nullptr;
-  std::string temp = dir + "/." + base + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return nullptr;
-  ::close(fd);
+  // The folder must take new files; the temporary file is made when the
+  // content is written out.
+  struct stat st{};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || ::access(dir.c_str(), W_OK | X_OK) != 0) {
+    return nullptr;
+  }
   std::unique_ptr<File> f(new File());
   f->name_ = std::string(name);
   f->path_ = path;
-  f->temp_ = temp;
   f->writable_ = true;
   return f;
 }
@@ -121,25 +128,25 @@ std::unique_ptr<File> New(std::string_view name) {
 // Writes the whole content to a temporary file beside the target and renames
 // it into place, so the target is replaced in one step.
 void File::WriteOut() {
-  std::string temp = temp_;
-  if (temp.empty()) {
-    temp = path_ + ".XXXXXX";
-    const int probe = ::mkstemp(temp.data());
-    if (probe < 0) throw Stop(kExitFileProblem, "cannot write " + name_ + ": " + std::strerror(errno));
-    ::close(probe);
+  std::string dir, base;
+  SplitPath(path_, dir, base);
+  temp_ = dir + "/." + base + ".XXXXXX";  // hidden, beside the target
+  const int fd = ::mkstemp(temp_.data());
+  if (fd < 0) {
+    temp_.clear();
+    throw Stop(kExitFileProblem, "cannot write " + name_ + ": " + std::strerror(errno));
   }
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC);
-  bool ok = fd >= 0 && WriteAll(fd, data_);
-  if (fd >= 0) ok = (::close(fd) == 0) && ok;
+  bool ok = WriteAll(fd, data_);
   // A new file gets the usual permissions rather than mkstemp's private ones.
   if (ok) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::chmod(temp.c_str(), 0666 & ~mask);
+    ok = ::fchmod(fd, 0666 & ~mask) == 0;
   }
-  if (!ok || ::rename(temp.c_str(), path_.c_str()) != 0) {
+  ok = (::close(fd) == 0) && ok;
+  if (!ok || ::rename(temp_.c_str(), path_.c_str()) != 0) {
     const std::string why = std::strerror(errno);
-    ::unlink(temp.c_str());
+    ::unlink(temp_.c_str());
     temp_.clear();
     throw Stop(kExitFileProblem, "cannot write " + name_ + ": " + why);
   }
