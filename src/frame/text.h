@@ -39,7 +39,7 @@ class Text {
   void Assign(std::string_view s) {
     s = UpToZero(s);
     const size_t n = std::min<size_t>(s.size(), N - 1);
-    std::memcpy(buf_, s.data(), n);
+    if (n > 0) std::memcpy(buf_, s.data(), n);
     std::memset(buf_ + n, 0, N - n);
   }
   Text& operator=(std::string_view s) {
@@ -77,7 +77,7 @@ class Text {
   void SetRange(int i, std::string_view s) {
     if (i < 0 || i >= N - 1) return;
     const size_t n = std::min<size_t>(s.size(), static_cast<size_t>(N - 1 - i));
-    std::memcpy(buf_ + i, s.data(), n);
+    if (n > 0) std::memcpy(buf_ + i, s.data(), n);
   }
   // Ends the text at position i (within the capacity).
   void Cut(int i) {

@@ -164,7 +164,7 @@ void SplitTag(std::string_view rec, TagParts& parts, AttributeTable& pairs, int3
   int32_t pos = 0;
   for (const char *p = rec.data(), *end = p + L; p != end && *p != ' ' && *p != '>'; ++p) ++pos;
   int32_t tn = std::min(pos, kFirstWordChars);
-  std::memcpy(t, rec.data(), static_cast<size_t>(tn));
+  if (tn > 0) std::memcpy(t, rec.data(), static_cast<size_t>(tn));
 
   int32_t tagend = pos;  // the position that ends the start tag
   if (At(rec, pos) == ' ') {
@@ -200,7 +200,7 @@ void SplitTag(std::string_view rec, TagParts& parts, AttributeTable& pairs, int3
   e[0] = '<';
   e[1] = '/';
   const int32_t en = 2 + std::min(tn - 1, kRecordChars - 2);
-  std::memcpy(e + 2, t + 1, static_cast<size_t>(en - 2));
+  if (en > 2) std::memcpy(e + 2, t + 1, static_cast<size_t>(en - 2));
   parts.endtagLength = en;
 
   // The text up to the first end tag after the start tag (the search looks
