@@ -121,7 +121,8 @@ int commandX(Run& run) {
   return InOut(run, run.in, run.out);
 }
 
-int RunProgram(Console& con, const std::string& commandLine, const std::string& programDir) {
+int RunProgram(Console& con, const std::string& commandLine, const std::string& programDir,
+               bool endsProcess) {
   int status = kExitDone;
   try {
     auto run = std::make_unique<Run>(con);
@@ -142,6 +143,8 @@ int RunProgram(Console& con, const std::string& commandLine, const std::string& 
       }
       status = stop.status();
     }
+    // Every file is written or removed by now; nothing is left to do on the way out.
+    if (endsProcess) (void)run.release();
   } catch (const std::bad_alloc&) {
     con.Ln();
     con.String("out of memory");

@@ -34,6 +34,10 @@ int commandX(Run& run);
 
 // One whole program run on a command line (the program path and the
 // arguments joined by blanks): console to con, exit status returned.
-int RunProgram(Console& con, const std::string& commandLine, const std::string& programDir);
+// With endsProcess the conversion's memory is left to the system, which takes
+// it back at once when the process ends right after; freeing it piece by
+// piece would only cost time.
+int RunProgram(Console& con, const std::string& commandLine, const std::string& programDir,
+               bool endsProcess = false);
 
 }  // namespace fermino

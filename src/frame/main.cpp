@@ -19,6 +19,20 @@ std::string ProgramDir(const char* argv0) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+// The conversion's memory is left to the system at the end, except where a
+// leak checker watches the program.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kEndsProcess = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kEndsProcess = false;
+#else
+constexpr bool kEndsProcess = true;
+#endif
+#else
+constexpr bool kEndsProcess = true;
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,7 +45,7 @@ int main(int argc, char** argv) {
     line += argv[i];
   }
   fermino::Console con(stdout);
-  const int status = fermino::RunProgram(con, line, ProgramDir(argc > 0 ? argv[0] : ""));
+  const int status = fermino::RunProgram(con, line, ProgramDir(argc > 0 ? argv[0] : ""), kEndsProcess);
   con.String("\n");
   con.Flush();
   return status;
