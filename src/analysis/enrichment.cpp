@@ -32,20 +32,15 @@ void EnrichNote(Run& run, Tag n) {
                                                    chordtag};
   Tag child[5];
   FindChildren(n, kChildren, 5, child);
-  auto number = [](Tag m) {
-    int32_t value = 1;
-    if (m != nullptr) StrToInt(m->between.view(), value);
-    return value;
-  };
   if (child[0] != nullptr) {
     ++run.lastarpeggio;
     n->arp = Wrap16(run.lastarpeggio);
   } else {
     run.lastarpeggio = 0;
   }
-  n->voice = number(child[1]);
-  n->staff = number(child[2]);
-  n->duration = Wrap16(number(child[3]));
+  n->voice = PropertyNumber(child[1]);
+  n->staff = PropertyNumber(child[2]);
+  n->duration = Wrap16(PropertyNumber(child[3]));
   if (child[4] != nullptr) n->chord = 'c';
 
   if (n->staff < 0 || n->staff >= kRangeStaves) {

@@ -1,9 +1,9 @@
 // The file layer: files opened by name, riders for byte-wise access.
 //
-// An old file is mapped into memory whole (read, where it cannot be mapped). A new file is written to memory and
-// to a temporary file in its target folder; it appears under its own name
-// only when registered (the temporary file is renamed into place). A new file
-// that is never registered leaves nothing behind.
+// An old file is mapped into memory whole (read where it cannot be mapped).
+// A new file is written to memory; when registered it goes to a temporary
+// file in its target folder, which is renamed into place. A new file that is
+// never registered leaves nothing behind.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +38,7 @@ class File {
 
   std::string name_;      // the name as given
   std::string path_;      // the name as the system sees it
-  std::string temp_;      // temporary file of a new file, until registered
+  std::string temp_;      // temporary file while the content is written out
   std::string data_;               // content of a new file, or of an old one that was read
   const char* map_ = nullptr;      // content of an old file mapped into memory
   size_t mapSize_ = 0;

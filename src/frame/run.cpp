@@ -81,7 +81,7 @@ int32_t& NoteRangeTable::At(int32_t part, int32_t staff, int32_t measure) const 
       const int32_t m = (measure / kBlock) * kBlock + i;
       for (int32_t p = 0; p < kParts; ++p) {
         for (int32_t st = 0; st < kStaves; ++st) {
-          block->v[i][p][st] = (m >= 1 && m <= 399 && st >= 1) ? empty_ : 0;
+          block->v[i][p][st] = (m >= 1 && m < kMeasures && st >= 1) ? empty_ : 0;
         }
       }
     }

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -92,7 +92,6 @@ class NoteStore {
 class DirectionStore {
  public:
   DirectionStore() : rows_(kDirections) {}
-
   static bool Inside(int32_t dirnum, int32_t k) {
     return dirnum >= 0 && dirnum < kDirections && k >= 0 && k <= kDirectionTypes;
   }

@@ -196,12 +196,7 @@ void SplitTag(std::string_view rec, TagParts& parts, AttributeTable& pairs, int3
   parts.tagLength = tn;
 
   // The end tag: "</" and the tag from its second character on.
-  char* e = parts.endtag;
-  e[0] = '<';
-  e[1] = '/';
-  const int32_t en = 2 + std::min(tn - 1, kRecordChars - 2);
-  if (en > 2) std::memcpy(e + 2, t + 1, static_cast<size_t>(en - 2));
-  parts.endtagLength = en;
+  parts.endtagLength = static_cast<int32_t>(CloseInto(parts.Tag(), parts.endtag, sizeof parts.endtag));
 
   // The text up to the first end tag after the start tag (the search looks
   // at the end tag's first 128 characters).

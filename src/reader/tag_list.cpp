@@ -48,16 +48,9 @@ void StoreTag(Run& run, int32_t itags, std::string_view tag, std::string_view en
       return TagRecords::Piece{k % 2 == 0 ? pairs.names[k / 2].view() : pairs.values[k / 2].view(), 32};
     });
   }
-  bool invisible = false;
-  if (r.tag == notetag) {
-    for (int32_t i = 0; i < kept; ++i) {  // the first print-object attribute counts
-      if (pairs.names[i] == "print-object") {
-        invisible = pairs.values[i] == "no";
-        break;
-      }
-    }
-  }
-  r.printobj = invisible ? 'n' : ' ';
+  Text<32> printobject;
+  if (r.tag == notetag) FindAtt(&r, "print-object", printobject);
+  r.printobj = printobject == "no" ? 'n' : ' ';
   Enqueue(run.q, &r);
 }
 

@@ -21,11 +21,13 @@ Tag ChildOrEnd(Tag n, std::string_view pattern) {
 void FindIProperty(Tag n, std::string_view tagname, std::string_view pattern, int32_t& res) {
   if (n->tag != tagname) return;
   const Tag m = ChildOrEnd(n, pattern);
-  if (m->tag == pattern) {
-    StrToInt(m->between.view(), res);
-  } else {
-    res = 1;
-  }
+  res = PropertyNumber(m->tag == pattern ? m : nullptr);
+}
+
+int32_t PropertyNumber(Tag found) {
+  int32_t value = 1;
+  if (found != nullptr) StrToInt(found->between.view(), value);
+  return value;
 }
 
 void FindProperty(Tag n, std::string_view tagname, std::string_view pattern, int32_t& res) {

@@ -2,7 +2,9 @@
 // case-sensitive, with the angle brackets.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "frame/text.h"
@@ -35,6 +37,10 @@ void FindProperty(Tag n, std::string_view tagname, std::string_view pattern, int
 // would find none).
 void FindChildren(Tag n, const std::string_view* patterns, int count, Tag* found);
 
+// The number FindIProperty gives for the child it found: the integer between
+// its tags; 1 for none.
+int32_t PropertyNumber(Tag found);
+
 // m := the next "<note>" record after n (the record right after n is not
 // tested), or the last record of the list.
 void findnextnote(Tag n, Tag& m);
@@ -45,15 +51,23 @@ void arplen(Tag n, int32_t& maxarp);
 // maxgrace := grace notes (chord members not counted) of the run at n.
 void gracelen(Tag n, int32_t& maxgrace);
 
-// closetag := the end-tag text of pattern: "</" and pattern from its second
-// character on.
+// The end-tag text of pattern, "</" and pattern from its second character
+// on, written into out, which has room for capacity characters: at most
+// capacity-1 are written (capacity at least 3). Returns how many.
+inline size_t CloseInto(std::string_view pattern, char* out, size_t capacity) {
+  pattern = UpToZero(pattern);
+  out[0] = '<';
+  out[1] = '/';
+  const size_t rest = pattern.size() > 1 ? std::min(pattern.size() - 1, capacity - 3) : 0;
+  if (rest > 0) std::memcpy(out + 2, pattern.data() + 1, rest);
+  return 2 + rest;
+}
+
+// closetag := the end-tag text of pattern.
 template <int N>
 void close(std::string_view pattern, Text<N>& closetag) {
-  pattern = UpToZero(pattern);
-  char r[N + 2] = {'<', '/'};
-  size_t n = 2;
-  for (size_t i = 1; i < pattern.size() && n < static_cast<size_t>(N); ++i) r[n++] = pattern[i];
-  closetag.Assign(std::string_view(r, n));  // cut to the capacity
+  char r[N + 3];
+  closetag.Assign(std::string_view(r, CloseInto(pattern, r, N + 3)));  // cut to the capacity
 }
 
 }  // namespace fermino
