@@ -48,9 +48,12 @@ void StoreTag(Run& run, int32_t itags, std::string_view tag, std::string_view en
       return TagRecords::Piece{k % 2 == 0 ? pairs.names[k / 2].view() : pairs.values[k / 2].view(), 32};
     });
   }
-  Text<32> printobject;
-  if (r.tag == notetag) FindAtt(&r, "print-object", printobject);
-  r.printobj = printobject == "no" ? 'n' : ' ';
+  r.printobj = ' ';
+  if (r.tag == notetag && kept > 0) {
+    Text<32> printobject;
+    FindAtt(&r, "print-object", printobject);
+    if (printobject == "no") r.printobj = 'n';
+  }
   Enqueue(run.q, &r);
 }
 
