@@ -17,7 +17,7 @@
 #include "frame/files.h"
 #include "frame/records.h"
 #include "frame/text.h"
-#include "reader/tag_list.h"
+#include "frame/tag_record.h"
 
 namespace fermino {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/command_line.h"
+#include "program/command_line.h"
 #include "frame/console.h"
 
 namespace fermino::fuzzing {

@@ -1,6 +1,6 @@
 #include "support/harness.h"
 
-#include "frame/command_line.h"
+#include "program/command_line.h"
 #include "frame/console.h"
 
 namespace fermino::testing {

@@ -1,9 +1,9 @@
-#include "frame/command_line.h"
+#include "program/command_line.h"
 
 #include <memory>
 #include <new>
 
-#include "frame/driver.h"
+#include "program/driver.h"
 #include "frame/errors.h"
 
 namespace fermino {

@@ -1,4 +1,4 @@
-#include "frame/driver.h"
+#include "program/driver.h"
 
 #include "analysis/direction_placement.h"
 #include "analysis/enrichment.h"

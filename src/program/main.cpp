@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/command_line.h"
+#include "program/command_line.h"
 #include "frame/console.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reader/tag_list.h"
+#include "frame/tag_record.h"
 
 namespace fermino {
 namespace {

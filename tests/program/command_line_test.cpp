@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "frame/command_line.h"
+#include "program/command_line.h"
 #include "frame/errors.h"
 #include "support/harness.h"
 
