@@ -107,17 +107,21 @@ std::unique_ptr<File> Old(std::string_view name, const std::string& programDir) 
   return nullptr;
 }
 
-std::unique_ptr<File> New(std::string_view name) {
+std::unique_ptr<File> New(std::string_view name, std::string* why) {
   const std::string path = SystemPath(name);
   std::string dir, base;
   SplitPath(path, dir, base);
-  if (base.empty()) return nullptr;
+  auto refuse = [why](int error) -> std::unique_ptr<File> {
+    if (why != nullptr) *why = std::strerror(error);
+    return nullptr;
+  };
+  if (base.empty()) return refuse(EISDIR);
   // The folder must take new files; the temporary file is made when the
   // content is written out.
   struct stat st{};
-  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || ::access(dir.c_str(), W_OK | X_OK) != 0) {
-    return nullptr;
-  }
+  if (::stat(dir.c_str(), &st) != 0) return refuse(errno);
+  if (!S_ISDIR(st.st_mode)) return refuse(ENOTDIR);
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) return refuse(errno);
   std::unique_ptr<File> f(new File());
   f->name_ = std::string(name);
   f->path_ = path;

@@ -29,7 +29,7 @@ class File {
  private:
   File() = default;
   friend std::unique_ptr<File> Old(std::string_view, const std::string&);
-  friend std::unique_ptr<File> New(std::string_view);
+  friend std::unique_ptr<File> New(std::string_view, std::string*);
   friend void Register(File&);
   friend void Close(File&);
   friend void Set(class Rider&, File*, int32_t);
@@ -56,8 +56,9 @@ std::string SystemPath(std::string_view name);
 std::unique_ptr<File> Old(std::string_view name, const std::string& programDir);
 
 // A new, empty file that will bear that name; none when the name's directory
-// does not exist or cannot be written, or the name part is empty.
-std::unique_ptr<File> New(std::string_view name);
+// does not exist or cannot be written, or the name part is empty. Then *why,
+// when given, says why in the system's words.
+std::unique_ptr<File> New(std::string_view name, std::string* why = nullptr);
 
 // Writes everything out and makes f the file of its name, replacing a file of
 // that name. Failure stops the run (exit 1).

@@ -19,6 +19,29 @@ void TakeToken(const std::string& token, Text<N>& t, const char* what) {
   t = token;
 }
 
+// The program path, the first token; one in double quotes counts as one
+// token.
+void ProgramPath(std::string_view comline, std::string& token, int32_t& pos) {
+  if (!comline.empty() && comline[0] == '"') {
+    const auto close = comline.find('"', 1);
+    token = std::string(comline.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    pos = close == std::string_view::npos ? static_cast<int32_t>(comline.size()) : static_cast<int32_t>(close + 1);
+  } else {
+    FindToken(comline, token, pos);
+  }
+}
+
+// Whether the command line asks for the usage: no input or no output name,
+// or a call for help in place of the input name.
+bool AsksForUsage(std::string_view comline) {
+  int32_t pos = 0;
+  std::string token, input, output;
+  ProgramPath(comline, token, pos);
+  FindToken(comline, input, pos);
+  FindToken(comline, output, pos);
+  return input.empty() || output.empty() || input == "-h" || input == "--help";
+}
+
 }  // namespace
 
 bool IsSep(char c) { return c == ' ' || c == '"' || c == ','; }
@@ -60,14 +83,7 @@ void Filenames(Run& run, std::string_view comline, Text<128>& infilename, Text<1
   Console& con = run.con;
   int32_t pos = 0;
   std::string token;
-  // The program path; one in double quotes counts as one token.
-  if (!comline.empty() && comline[0] == '"') {
-    const auto close = comline.find('"', 1);
-    token = std::string(comline.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-    pos = close == std::string_view::npos ? static_cast<int32_t>(comline.size()) : static_cast<int32_t>(close + 1);
-  } else {
-    FindToken(comline, token, pos);
-  }
+  ProgramPath(comline, token, pos);
   TakeToken(token, infilename, "program path");
   FindToken(comline, token, pos);
   TakeToken(token, infilename, "input file name");
@@ -113,6 +129,12 @@ int commandX(Run& run) {
   Console& con = run.con;
   con.String("fermino: MusicXML to PMX converter");
   con.Ln();
+  if (AsksForUsage(run.comline)) {
+    con.String("usage: fermino INPUT OUTPUT [OPTIONS] [MEASURES]");
+    con.Ln();
+    con.String("OPTIONS: one token of the letters P D V A L S T G X, in any case (README.md says what each does)");
+    return kExitCapacity;
+  }
   con.String(run.comline);
   con.Ln();
   Filenames(run, run.comline, run.in, run.out, run.outputcont);

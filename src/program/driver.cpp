@@ -90,13 +90,16 @@ int InOut(Run& run, Text<128> infilename, Text<128> outfilename) {
   // The intermediate file: the output name with "prep" appended in full.
   Text<132> outfilenameprep = outfilename;
   Append(outfilenameprep, "prep");
-  run.fprep = New(outfilenameprep);
+  std::string why;
+  run.fprep = New(outfilenameprep, &why);
   Rider rprep;
   Set(rprep, run.fprep.get(), 0);
   if (!run.fprep) {
     Line(con, "Inputfile");
     con.String(infilename);
     con.String(" not available.");
+    // The line above names the input; this one names the file at fault.
+    Line(con, "cannot create " + outfilenameprep.str() + ": " + why);
     Finish(run);
     return kExitFileProblem;
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "program/command_line.h"
 #include "frame/errors.h"
@@ -110,6 +112,25 @@ TEST(Program, MissingInput) {
     EXPECT_EQ(o.console.rfind("fermino: MusicXML to PMX converter\nfermino ", 0), 0u);
     EXPECT_FALSE(testing::Exists(dir.File("x.pmx")));
     EXPECT_FALSE(testing::Exists(dir.File("songtext.txt")));
+  }
+}
+
+// Without the two file names, or asked for help in place of the input, the
+// program shows its usage after the banner, exit 2, and touches no file.
+TEST(Program, UsageWithoutTwoFileNamesOrOnAskingForHelp) {
+  testing::ScratchDir dir;
+  const std::string usage =
+      "fermino: MusicXML to PMX converter\n"
+      "usage: fermino INPUT OUTPUT [OPTIONS] [MEASURES]\n"
+      "OPTIONS: one token of the letters P D V A L S T G X, in any case (README.md says what each does)";
+  const std::string in = testing::Fixture("scores/hello.xml");
+  for (const std::string& arguments :
+       std::vector<std::string>{"", "  ,, ", in, "--help", "-h", "--help " + dir.File("x.pmx"),
+                                "-h " + dir.File("x.pmx") + " pl"}) {
+    const auto o = testing::RunFermino(arguments);
+    EXPECT_EQ(o.status, 2) << arguments;
+    EXPECT_EQ(o.console, usage) << arguments;
+    EXPECT_TRUE(testing::Listing(dir.path()).empty()) << arguments;
   }
 }
 

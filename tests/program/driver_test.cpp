@@ -12,6 +12,7 @@ namespace {
 
 using testing::Exists;
 using testing::Fixture;
+using testing::Listing;
 using testing::ReadFile;
 using testing::RunFermino;
 using testing::ScratchDir;
@@ -63,9 +64,14 @@ TEST(Driver, OutputFolderThatDoesNotExist) {
   const std::string in = Fixture("scores/hello.xml");
   const auto o = RunFermino(in + " " + dir.File("nowhere/x.pmx"));
   EXPECT_EQ(o.status, 1);
-  const std::string tail = "\nInputfile" + in + " not available.";
+  // The specified line names the input; the next one the file that could not
+  // be made, and why.
+  const std::string tail = "\nInputfile" + in + " not available.\ncannot create " +
+                           dir.File("nowhere/x.pmxprep") + ": No such file or directory";
+  ASSERT_GE(o.console.size(), tail.size()) << o.console;
   EXPECT_EQ(o.console.substr(o.console.size() - tail.size()), tail);
   EXPECT_FALSE(Exists(dir.File("nowhere")));
+  EXPECT_TRUE(Listing(dir.path()).empty());
 }
 
 TEST(Driver, StatisticsStillRunWhenTheIntermediateFileCannotBeCreated) {
@@ -90,7 +96,7 @@ TEST(Driver, RefusedInputLeavesNoFiles) {
 
 TEST(Driver, OutputNameWithoutNamePartIsRefused) {
   ScratchDir dir;
-  for (const std::string& out : {dir.path() + "/", std::string()}) {
+  for (const std::string& out : {dir.path() + "/", dir.path() + "\\"}) {
     const auto o = RunFermino(Fixture("scores/hello.xml") + " " + out);
     EXPECT_EQ(o.status, 2);
     EXPECT_NE(o.console.find("\nno output file name given"), std::string::npos) << o.console;

@@ -19,6 +19,7 @@ namespace fermino {
 namespace {
 
 using testing::Exists;
+using testing::Listing;
 using testing::ReadFile;
 using testing::RunFermino;
 using testing::ScratchDir;
@@ -129,12 +130,6 @@ Call ScoreCall(const std::string& folder, const std::string& xml, const std::str
   WriteFile(c.input, xml);
   c.arguments = c.input + " " + c.output + (options.empty() ? "" : " " + options);
   return c;
-}
-
-std::set<std::string> Listing(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
 }
 
 std::string Leaf(const std::string& path) { return path.substr(path.rfind('/') + 1); }

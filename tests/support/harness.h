@@ -1,6 +1,7 @@
 // Test support: whole conversions in memory, scratch folders and fixtures.
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace fermino::testing {
@@ -35,6 +36,8 @@ Outcome RunFermino(const std::string& arguments);
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
+// The names of the entries of a folder.
+std::set<std::string> Listing(const std::string& folder);
 
 // A fixture under tests/fixtures.
 std::string Fixture(const std::string& name);
