@@ -1,5 +1,8 @@
 #include "vocabulary/slur_tokens.h"
 
+#include <string>
+
+#include "frame/errors.h"
 #include "frame/int16.h"
 #include "reader/tag_queries.h"
 
@@ -14,14 +17,18 @@ void slur2PMX(Run& run, Tag n, Text<32>& pmxslur) {
   FindAtt(n, "number", number);
   FindAtt(n, "placement", placement);
 
-  // "A" for slur number 0 or none, "B" for 1, and so on (the code wraps at 256).
-  char letter = 'A';
-  if (!number.empty()) {
-    int32_t value = 0;
-    StrToInt(number, value);
-    letter = static_cast<char>(FloorMod(int64_t{'A'} + value, 256));
-  }
+  // "A" for slur number 0 or none, "B" for 1, and so on up to "Z".
+  int32_t value = 0;
+  if (!number.empty()) StrToInt(number, value);
   if (type == "continue") return;
+  // A number beyond would give some other character, which PMX would take for
+  // an option of the slur or the end of a bar: a start or stop that cannot be
+  // written is refused.
+  if ((value < 0 || value > 25) && (type == "start" || type == "stop")) {
+    Refuse("refused: measure " + std::to_string(n->measure) + " of part " + std::to_string(n->part) +
+           ": slur number " + std::to_string(value) + " cannot be written (PMX slur letters go up to number 25)");
+  }
+  const char letter = static_cast<char>('A' + FloorMod(value, 256));
 
   pmxslur = " ";
   if (type == "start") {

@@ -44,9 +44,19 @@ void ClefChange(Token& token, char clef) {
   AppendCh(token, ' ');
 }
 
+// PMX writes an octave as one digit: any other octave would come out as some
+// other character and corrupt the token, so it is refused.
+void CheckOctave(const NoteDesc& nd, int32_t part, int32_t measure) {
+  if (nd.pitchoctave < 0 || nd.pitchoctave > 9) {
+    Refuse("refused: measure " + IntToString(measure) + " of part " + IntToString(part) + ": octave " +
+           IntToString(nd.pitchoctave) + " cannot be written (PMX octaves are 0 to 9)");
+  }
+}
+
 // The token of a pitched note, grace notes and chord members included.
 void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t part, int32_t staff,
                int32_t measure, int32_t note, Token& token) {
+  CheckOctave(nd, part, measure);
   const bool graced = nd.grace != 0;
   const bool inTuplet = nd.actual != 0;
   const bool isChord = nd.chord != 0;

@@ -236,6 +236,22 @@ std::string ClefChanges(const Shape&, int m) {
          Note(2, "half", 2, 0, 'B', 3);
 }
 
+// Two half notes under a slur of that number.
+std::string Slurred(int number) {
+  const std::string slur = "<slur number=\"" + std::to_string(number) + "\" type=\"";
+  auto notated = [](std::string note, const std::string& notations) {
+    return note.insert(note.rfind("</note>"), "<notations>\n" + notations + "</notations>\n");
+  };
+  return notated(Note(2, "half"), slur + "start\"/>\n") + notated(Note(2, "half", 1, 0, 'E'), slur + "stop\"/>\n");
+}
+
+// A whole note in octave n.
+Call OctaveScore(const std::string& f, int n) {
+  Shape s;
+  s.body = [n](const Shape& s, int, int) { return Note(s.Length(), "whole", 1, 0, 'C', n); };
+  return ScoreOf(f, s);
+}
+
 Shape PartsWithStaves(std::vector<int> staves) {
   Shape s;
   s.staves = std::move(staves);
@@ -337,6 +353,16 @@ const std::vector<Capacity>& ScoreCapacities() {
          return ScoreOf(f, s);
        },
        {"5 beats", "2047 divisions", "32767"}, "m4/4/4/4 \r\n c04 /"},
+      // PMX writes an octave as one digit and a slur as one letter.
+      {"Octave", 9, 10, OctaveScore, {"measure 1 of part 1", "octave 10", "0 to 9"}, " c09 /"},
+      {"OctaveBelow", 0, -1, OctaveScore, {"measure 1 of part 1", "octave -1", "0 to 9"}, " c00 /"},
+      {"SlurNumber", 25, 26,
+       [](const std::string& f, int n) {
+         Shape s;
+         s.body = [n](const Shape&, int, int) { return Slurred(n); };
+         return ScoreOf(f, s);
+       },
+       {"measure 1 of part 1", "slur number 26", "25"}, " (Z c24 e24 )Z /"},
   };
   return table;
 }

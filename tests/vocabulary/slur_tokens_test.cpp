@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/errors.h"
 #include "support/tag_records.h"
 #include "vocabulary/slur_tokens.h"
 
@@ -55,11 +56,32 @@ TEST(slur2PMX, Letters) {
   CheckSlurs({
       {{{"type", "start"}, {"number", "abc"}}, false, " (A "},
       {{{"type", "start"}, {"number", "2x"}}, false, " (C "},
-      // The code wraps at 256.
-      {{{"type", "start"}, {"number", "256"}}, false, " (A "},
-      {{{"type", "start"}, {"number", "255"}}, false, " (@ "},
-      {{{"type", "start"}, {"number", "-1"}}, false, " (@ "},
+      {{{"type", "stop"}, {"number", "25"}}, false, " )Z "},
+      // Never written, so never refused.
+      {{{"type", "continue"}, {"number", "26"}}, false, ""},
+      {{{"number", "-1"}}, false, " @ "},
   });
+}
+
+// A start or stop numbered beyond "Z" would give a character PMX reads as
+// something else: it is refused with the place and the number.
+TEST(slur2PMX, NumbersWithoutALetterAreRefused) {
+  for (const char* number : {"26", "-1", "256", "65"}) {
+    for (const char* type : {"start", "stop"}) {
+      TagRecords t;
+      const Tag slur = t.Add("<slur>", {}, {{"type", type}, {"number", number}});
+      t.Add("</notations>");
+      Text<32> pmxslur;
+      try {
+        slur2PMX(*t.run, slur, pmxslur);
+        ADD_FAILURE() << number << " " << type << " not refused";
+      } catch (const CapacityError& e) {
+        EXPECT_NE(std::string(e.what()).find(std::string("slur number ") + std::to_string(std::stoi(number))),
+                  std::string::npos)
+            << e.what();
+      }
+    }
+  }
 }
 
 TEST(slur2PMX, ContinueAndOtherTypes) {
