@@ -16,8 +16,12 @@
 # of time, ends with a status other than 0, 2 and 20, writes an output file
 # although it stopped (or none although it finished), or leaves another file
 # behind. At the end a table counts the converted files and the refused ones
-# by reason (the console's last line, numbers shown as #). Exit status 0 when
-# every file passed, 1 otherwise.
+# by reason (the console's last line, numbers shown as #). Every PMX file made
+# then goes through the PMX preprocessor (pmxab, built from PMX_TOOLS,
+# default ../shared/tools/pmx, or the one PMXAB names), when it can be had:
+# the table ends with the number it accepted and its rejections counted by
+# message, without line and bar numbers. A rejection does not fail the check.
+# Exit status 0 when every file passed, 1 otherwise.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -49,13 +53,17 @@ if [ "${1:-}" = "--one" ]; then
     left="$(ls -A "$dir" | grep -vxE 'in\.xml|out\.pmx|songtext\.txt|console\.txt|stderr\.txt' | head -n 1 || true)"
     [ -n "$left" ] && verdict="file left behind: $left"
   fi
+  pmx="-"
+  if [ -n "${PMXAB:-}" ] && [ "$status" -eq 0 ] && [ -f "$dir/out.pmx" ]; then
+    pmx="$("$PMX_TOOLS/check-pmx.sh" "$dir/out.pmx" | tr '\t\r' '  ' || true)"
+  fi
   if [ "$verdict" != ok ]; then
     {
       echo "=== $file: $verdict"
       tail -n 40 "$dir/stderr.txt"
     } >>"$work/faults.txt"
   fi
-  printf '%s\t%s\t%s\t%s\n' "$status" "$verdict" "$last" "$file"
+  printf '%s\t%s\t%s\t%s\t%s\n' "$status" "$verdict" "$last" "$file" "$pmx"
   rm -rf "$dir"
   exit 0
 fi
@@ -71,6 +79,17 @@ fi
 if [ ! -d "$corpus/files" ]; then
   echo "corpus check: no corpus at $corpus/files" >&2
   exit 1
+fi
+# The PMX preprocessor, built once for all files.
+export PMX_TOOLS="${PMX_TOOLS:-$root/../shared/tools/pmx}"
+if [ -z "${PMXAB:-}" ] && [ -x "$PMX_TOOLS/check-pmx.sh" ] && command -v gfortran >/dev/null; then
+  PMXAB="$(bash "$PMX_TOOLS/build.sh" 2>/dev/null)" || PMXAB=""
+fi
+if [ -n "${PMXAB:-}" ] && [ -x "$PMXAB" ] && [ -x "$PMX_TOOLS/check-pmx.sh" ]; then
+  export PMXAB
+else
+  echo "corpus check: no PMX preprocessor (needs $PMX_TOOLS and gfortran); outputs not checked"
+  PMXAB=""
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:print_stacktrace=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
@@ -122,6 +141,30 @@ awk -F'\t' -v total="$total" -v elapsed="$elapsed" '
     printf "%7d failed\n", nfault
     for (k in faults) printf "%7d   %s\n", faults[k], k
   }' "$work/results.tsv"
+# What the PMX preprocessor made of the files that converted.
+if [ -n "$PMXAB" ]; then
+  awk -F'\t' '
+    $2 == "ok" && $1 == 0 && $5 != "-" {
+      checked++
+      if ($5 == "PMX OK") { accepted++; next }
+      m = $5
+      sub(/^PMX FAIL: /, "", m)
+      sub(/ERROR in line [0-9]+, bar [0-9]+ */, "ERROR: ", m)
+      rejected[m]++
+    }
+    END {
+      printf "accepted %d of %d converted\n", accepted, checked
+      n = 0
+      for (k in rejected) keys[++n] = k
+      for (i = 1; i <= n; i++)
+        for (j = i + 1; j <= n; j++)
+          if (rejected[keys[j]] > rejected[keys[i]] || (rejected[keys[j]] == rejected[keys[i]] && keys[j] < keys[i])) {
+            t = keys[i]; keys[i] = keys[j]; keys[j] = t
+          }
+      if (n > 0) printf "%7d rejected by the PMX preprocessor, by message:\n", checked - accepted
+      for (i = 1; i <= n; i++) printf "%7d   %s\n", rejected[keys[i]], keys[i]
+    }' "$work/results.tsv"
+fi
 if awk -F'\t' '$2 != "ok" { bad = 1 } END { exit bad ? 0 : 1 }' "$work/results.tsv"; then
   echo "failing files:"
   awk -F'\t' '$2 != "ok" { printf "  %s: %s (last line: %s)\n", $4, $2, $3 }' "$work/results.tsv" | sort
