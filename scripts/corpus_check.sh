@@ -104,7 +104,19 @@ elapsed=$((SECONDS - start))
 [ -n "${CORPUS_LOG:-}" ] && sort -t$'\t' -k4 "$work/results.tsv" >"$CORPUS_LOG"
 
 total=$(wc -l <"$work/results.tsv")
-awk -F'\t' -v total="$total" -v elapsed="$elapsed" '
+# keys[1..n] := the keys of count, most counted first, then in text order.
+by_count='
+  function by_count(count, keys,    n, k, i, j, t) {
+    n = 0
+    for (k in count) keys[++n] = k
+    for (i = 1; i <= n; i++)
+      for (j = i + 1; j <= n; j++)
+        if (count[keys[j]] > count[keys[i]] || (count[keys[j]] == count[keys[i]] && keys[j] < keys[i])) {
+          t = keys[i]; keys[i] = keys[j]; keys[j] = t
+        }
+    return n
+  }'
+awk -F'\t' -v total="$total" -v elapsed="$elapsed" "$by_count"'
   # A reason with its counts and positions shown as #; limits, and numbers
   # that are part of a word ("8-bit", "UTF-16"), stay.
   function reason_of(s,    out, pre, post, num) {
@@ -127,13 +139,7 @@ awk -F'\t' -v total="$total" -v elapsed="$elapsed" '
     printf "corpus check: %d files in %d s\n", total, elapsed
     printf "%7d converted (exit 0)\n", converted
     printf "%7d refused or stopped, by reason:\n", nrefused
-    n = 0
-    for (k in refused) keys[++n] = k
-    for (i = 1; i <= n; i++)
-      for (j = i + 1; j <= n; j++)
-        if (refused[keys[j]] > refused[keys[i]] || (refused[keys[j]] == refused[keys[i]] && keys[j] < keys[i])) {
-          t = keys[i]; keys[i] = keys[j]; keys[j] = t
-        }
+    n = by_count(refused, keys)
     for (i = 1; i <= n; i++) {
       split(keys[i], p, "\t")
       printf "%7d   exit %2s  %s\n", refused[keys[i]], p[1], p[2]
@@ -143,7 +149,7 @@ awk -F'\t' -v total="$total" -v elapsed="$elapsed" '
   }' "$work/results.tsv"
 # What the PMX preprocessor made of the files that converted.
 if [ -n "$PMXAB" ]; then
-  awk -F'\t' '
+  awk -F'\t' "$by_count"'
     $2 == "ok" && $1 == 0 && $5 != "-" {
       checked++
       if ($5 == "PMX OK") { accepted++; next }
@@ -154,13 +160,7 @@ if [ -n "$PMXAB" ]; then
     }
     END {
       printf "accepted %d of %d converted\n", accepted, checked
-      n = 0
-      for (k in rejected) keys[++n] = k
-      for (i = 1; i <= n; i++)
-        for (j = i + 1; j <= n; j++)
-          if (rejected[keys[j]] > rejected[keys[i]] || (rejected[keys[j]] == rejected[keys[i]] && keys[j] < keys[i])) {
-            t = keys[i]; keys[i] = keys[j]; keys[j] = t
-          }
+      n = by_count(rejected, keys)
       if (n > 0) printf "%7d rejected by the PMX preprocessor, by message:\n", checked - accepted
       for (i = 1; i <= n; i++) printf "%7d   %s\n", rejected[keys[i]], keys[i]
     }' "$work/results.tsv"
