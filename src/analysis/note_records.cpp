@@ -47,12 +47,25 @@ void NoteRange(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t mea
   }
 }
 
-// The walk of one note: the notation steps' buffers and the number of the
-// latest "<tuplet>" record read in this note (empty when it has none).
+// The walk of one note: the notation steps' buffers, the note's part, and
+// the number of the latest "<tuplet>" record read in this note (empty when
+// it has none).
 struct NoteVisit : NoteWalk {
-  using NoteWalk::NoteWalk;
+  NoteVisit(NoteDesc& rec, int32_t ps_, int32_t slot_, int32_t measure_, int32_t note_,
+            int32_t staff_, int32_t part_)
+      : NoteWalk(rec, ps_, slot_, measure_, note_, staff_), part(part_) {}
+  int32_t part;
   Text<32> tupletnumber;
 };
+
+// A "<pitch>" whose step and octave stand on its own line (its text holds a
+// tag): they would not be read and the note would vanish from the output, so
+// the input is refused.
+void CheckPitchLine(const NoteVisit& w, Tag n) {
+  if (n->between.view().find('<') == std::string_view::npos) return;
+  Refuse("refused: measure " + std::to_string(w.measure) + " of part " + std::to_string(w.part) +
+         ": a pitch written on one line with its tags; one tag per line is needed");
+}
 
 // "<tuplet>": its type goes into the type buffer and the note's tuplet type.
 // A stop of the tuplet that this same note started makes a tuplet of one
@@ -90,6 +103,7 @@ void Checks(Run& run, NoteVisit& w, Tag& n) {
   NoteDesc& r = w.r;
   int32_t value = 0;
   if (n->tag == forwardtag) r.blind = 'b';
+  if (n->tag == pitchtag) CheckPitchLine(w, n);
   if (n->tag == steptag) r.pitchnote = LowerCh(n->between[0]);
   if (n->tag == octavetag) r.pitchoctave = ExtractInt(n->between);
   if (n->tag == "<unpitched>") DisplayLookahead(w, n);
@@ -161,7 +175,7 @@ void NotesProp(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t mea
   StrToInt(defaultx, x);
   r.defaultx = Wrap16(x);
 
-  NoteVisit w{r, ps, voice, measure, note, staff};
+  NoteVisit w{r, ps, voice, measure, note, staff, part};
   bool first = true;
   while (Handled(n) && n->tag != eonotetag) {
     Visit(run, w, n, first);

@@ -387,6 +387,56 @@ TEST(NotesProp, OneNoteTupletIsAnOrdinaryNote) {
   EXPECT_EQ(t.R(2).actual, 3);
 }
 
+// A pitch whose step and octave stand on the pitch's own line is refused
+// with one line naming the note's measure and part, also on the first note
+// of a grace run (whose token reads the same step and octave records); a
+// pitch on lines of its own is read.
+TEST(NotesProp, PitchOnOneLineIsRefused) {
+  const std::string line =
+      ": a pitch written on one line with its tags; one tag per line is needed";
+  struct Case {
+    const char* name;
+    int16_t grace;
+    int32_t part, measure;
+  };
+  for (const Case& c : {Case{"a note", 0, 1, 3}, Case{"a grace run's first note", 1, 2, 7}}) {
+    NoteList t;
+    t.run->nostaves = 2;
+    t.run->psmap[1] = {2, 1};
+    Tag n = t.Note(4);
+    n->grace = c.grace;
+    if (c.grace > 0) t.Add("<grace/>");
+    t.Add("<pitch>", "<step>D</step><octave>4</octave>");
+    t.Add("<duration>", "2");
+    t.Add("</note>");
+    t.Add("</measure>");
+    int32_t note = 4;
+    try {
+      NotesProp(*t.run, c.part, 1, 0, c.measure, note, n);
+      ADD_FAILURE() << "not refused: " << c.name;
+    } catch (const CapacityError& e) {
+      EXPECT_EQ(std::string(e.what()), "refused: measure " + std::to_string(c.measure) + " of part " +
+                                           std::to_string(c.part) + line)
+          << c.name;
+      EXPECT_EQ(e.status(), kExitCapacity);
+    }
+  }
+
+  // A text after "<pitch>" without a tag in it, and a step on its own
+  // line, are no refusal.
+  NoteList t;
+  const Tag n = t.Note();
+  t.Add("<pitch>", "C4");
+  t.Add("<step>", "C");
+  t.Add("<octave>", "4");
+  t.Add("</pitch>");
+  const Tag end = t.Add("</note>");
+  t.Add("</measure>");
+  EXPECT_EQ(t.Walk(n), end);
+  EXPECT_EQ(t.R().pitchnote, 'c');
+  EXPECT_EQ(t.R().pitchoctave, 4);
+}
+
 TEST(NotesProp, NotesBeyondTheStoreAreRefused) {
   struct Case {
     int32_t part, staff, measure, note;
