@@ -80,7 +80,7 @@ void AttributesPropM(Run& run, int32_t voice, int32_t measure, Tag& n) {
       ClefChange(run, voice, measure, n->lastnote, sign, line);
       if (n->next == nullptr) break;  // the clef ended the list
     } else if (n->tag == beatstag) {
-      md.beats = ExtractInt(n->between);
+      md.beats = Beats(n->between);
     } else if (n->tag == beattypetag) {
       md.beattype = ExtractInt(n->between);
     } else if (n->tag == fifthstag) {

@@ -47,6 +47,43 @@ void NoteRange(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t mea
   }
 }
 
+// The walk of one note: the notation steps' buffers, the note's part, and
+// the number of the latest "<tuplet>" record read in this note (empty when
+// it has none).
+struct NoteVisit : NoteWalk {
+  NoteVisit(NoteDesc& rec, int32_t ps_, int32_t slot_, int32_t measure_, int32_t note_,
+            int32_t staff_, int32_t part_)
+      : NoteWalk(rec, ps_, slot_, measure_, note_, staff_), part(part_) {}
+  int32_t part;
+  Text<32> tupletnumber;
+};
+
+// A "<pitch>" whose step and octave stand on its own line (its text holds a
+// tag): they would not be read and the note would vanish from the output, so
+// the input is refused.
+void CheckPitchLine(const NoteVisit& w, Tag n) {
+  if (n->between.view().find('<') == std::string_view::npos) return;
+  Refuse("refused: measure " + std::to_string(w.measure) + " of part " + std::to_string(w.part) +
+         ": a pitch written on one line with its tags; one tag per line is needed");
+}
+
+// "<tuplet>": its type goes into the type buffer and the note's tuplet type.
+// A stop of the tuplet that this same note started makes a tuplet of one
+// note, which is written as an ordinary note.
+void Tuplet(NoteVisit& w, Tag n) {
+  FindAtt(n, "type", w.type);
+  Text<32> number;
+  FindAtt(n, "number", number);
+  if (w.type == "stop" && w.r.tuplettype == "start" && number == w.tupletnumber) {
+    w.r.actual = 0;
+    w.r.normal = 0;
+    w.r.tuplettype = "";
+  } else {
+    w.r.tuplettype = w.type;
+    w.tupletnumber = number;
+  }
+}
+
 // The display step and octave of an unpitched note, on the two records after
 // "<unpitched>"; the cursor ends on the second. It never moves past the
 // note's "</note>" or the end of the list.
@@ -62,10 +99,11 @@ void DisplayLookahead(NoteWalk& w, Tag& n) {
 
 // The checks by tag text, in their order; each tests the record the cursor
 // stands on at that moment.
-void Checks(Run& run, NoteWalk& w, Tag& n) {
+void Checks(Run& run, NoteVisit& w, Tag& n) {
   NoteDesc& r = w.r;
   int32_t value = 0;
   if (n->tag == forwardtag) r.blind = 'b';
+  if (n->tag == pitchtag) CheckPitchLine(w, n);
   if (n->tag == steptag) r.pitchnote = LowerCh(n->between[0]);
   if (n->tag == octavetag) r.pitchoctave = ExtractInt(n->between);
   if (n->tag == "<unpitched>") DisplayLookahead(w, n);
@@ -92,15 +130,12 @@ void Checks(Run& run, NoteWalk& w, Tag& n) {
   if (n->tag == beamtag) BeamToken(run, w, n);
   if (n->tag == staccatotag) Staccato(w);
   if (n->tag == "<accent>") Accent(w);
-  if (n->tag == tuplettag) {
-    FindAtt(n, "type", w.type);
-    r.tuplettype = w.type;
-  }
+  if (n->tag == tuplettag) Tuplet(w, n);
 }
 
 // One visit of the walk. The arpeggio and grace positions are carried by
 // the "<note>" record, visited first.
-void Visit(Run& run, NoteWalk& w, Tag& n, bool first) {
+void Visit(Run& run, NoteVisit& w, Tag& n, bool first) {
   bool checks = true;
   if (first) {
     if (n->arp > 0) {
@@ -140,7 +175,7 @@ void NotesProp(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t mea
   StrToInt(defaultx, x);
   r.defaultx = Wrap16(x);
 
-  NoteWalk w{r, ps, voice, measure, note, staff};
+  NoteVisit w{r, ps, voice, measure, note, staff, part};
   bool first = true;
   while (Handled(n) && n->tag != eonotetag) {
     Visit(run, w, n, first);

@@ -147,7 +147,7 @@ void AttributesProp(Run& run, Tag& n) {
       con.String(symbol);
       a.symbol = symbol == "common" ? 6 : symbol == "cut" ? 5 : 0;
     } else if (tag == beatstag) {
-      a.beats = ExtractInt(between);
+      a.beats = Beats(between);
     } else if (tag == beattypetag) {
       a.beattype = ExtractInt(between);
     } else if (tag == stavestag) {
@@ -191,6 +191,18 @@ void AttributesProp(Run& run, Tag& n) {
     con.Int(a.chromatic, 5);
     con.Int(a.octavechange, 5);
   }
+}
+
+int16_t Beats(std::string_view text) {
+  if (text.find('+') == std::string_view::npos) return ExtractInt(text);
+  int64_t sum = 0;
+  for (size_t from = 0;;) {
+    const size_t plus = text.find('+', from);
+    sum += ExtractInt(text.substr(from, plus == std::string_view::npos ? plus : plus - from));
+    if (plus == std::string_view::npos) break;
+    from = plus + 1;
+  }
+  return Wrap16(sum);
 }
 
 void ReadClef(Tag& n, char& sign, int32_t& line, int32_t& staff) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "frame/run.h"
 #include "reader/tag_list.h"
@@ -20,6 +21,11 @@ void ControlProp(Run& run);
 // its records; leaves n on the block's end record (or the last record).
 // Does nothing for any other record.
 void AttributesProp(Run& run, Tag& n);
+
+// The beats of a time signature: the number the text starts with, or, for
+// a composite meter such as "3+2", the sum of its "+"-separated pieces, cut
+// to 16 bits.
+int16_t Beats(std::string_view text);
 
 // With n on a <clef> record: staff := its number attribute (1 when absent
 // or empty); sign := first character of <sign>, line := <line>, each left

@@ -181,6 +181,30 @@ TEST(AttributesPropM, MeterKeyAndDivisions) {
   EXPECT_EQ(t.console.text(), "");
 }
 
+// A later composite meter: 2+2+3 beats are 7; a plain number after it
+// in the same block replaces it.
+TEST(AttributesPropM, CompositeMeter) {
+  for (const bool plainAfter : {false, true}) {
+    TagRecords t;
+    fermino::Run& run = *t.run;
+    TwoStaves(run);
+    Tag n = t.Add("<attributes>");
+    t.Add("<time>");
+    t.Add("<beats>", "2+2+3");
+    t.Add("<beat-type>", "8");
+    if (plainAfter) {
+      t.Add("<beats>", "3");
+      t.Add("<beat-type>", "4");
+    }
+    t.Add("</time>");
+    t.Add("</attributes>");
+    t.Add("</measure>");
+    AttributesPropM(run, 0, 2, n);
+    EXPECT_EQ(run.measures[2].beats, plainAfter ? 3 : 7);
+    EXPECT_EQ(run.measures[2].beattype, plainAfter ? 4 : 8);
+  }
+}
+
 TEST(AttributesPropM, FirstBlocksAndOtherRecordsAreLeftAlone) {
   TagRecords t;
   fermino::Run& run = *t.run;

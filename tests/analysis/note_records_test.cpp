@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/note_records.h"
 #include "frame/errors.h"
@@ -318,6 +320,121 @@ TEST(NotesProp, LyricsWithOptionL) {
     EXPECT_EQ(t.run->nstr[0], optionL ? 1 : 0);
     EXPECT_EQ(t.R().staccato, " o. ");  // the walk goes on after the lyric
   }
+}
+
+// A tuplet that starts and stops on one note is no tuplet: the note keeps
+// its own duration. The stop must close the tuplet this note started (same
+// number, or none on both), and only the note's own records count.
+TEST(NotesProp, OneNoteTupletIsAnOrdinaryNote) {
+  using Tuplet = std::pair<const char*, const char*>;  // type, number (nullptr: none)
+  struct Case {
+    const char* name;
+    std::vector<Tuplet> tuplets;
+    int16_t actual, normal;
+    const char* tuplettype;
+  };
+  const Case cases[] = {
+      {"start and stop of tuplet 1", {{"start", "1"}, {"stop", "1"}}, 0, 0, ""},
+      {"start and stop without numbers", {{"start", nullptr}, {"stop", nullptr}}, 0, 0, ""},
+      {"stop of another tuplet", {{"start", "2"}, {"stop", "1"}}, 3, 2, "stop"},
+      {"stop with a number, start without", {{"start", nullptr}, {"stop", "1"}}, 3, 2, "stop"},
+      {"start only", {{"start", "1"}}, 3, 2, "start"},
+      {"stop only", {{"stop", "1"}}, 3, 2, "stop"},
+  };
+  for (const Case& c : cases) {
+    NoteList t;
+    const Tag n = t.Note();
+    t.Add("<duration>", "3");
+    t.Add("<type>", "quarter");
+    t.Add("<time-modification>");
+    t.Add("<actual-notes>", "3");
+    t.Add("<normal-notes>", "2");
+    t.Add("</time-modification>");
+    t.Add("<notations>");
+    for (const auto& [type, number] : c.tuplets) {
+      if (number != nullptr) {
+        t.Add("<tuplet>", "", {{"number", number}, {"type", type}});
+      } else {
+        t.Add("<tuplet>", "", {{"type", type}});
+      }
+    }
+    t.Add("</notations>");
+    t.Add("</note>");
+    t.Add("</measure>");
+    t.Walk(n);
+    EXPECT_EQ(t.R().actual, c.actual) << c.name;
+    EXPECT_EQ(t.R().normal, c.normal) << c.name;
+    EXPECT_EQ(t.R().tuplettype, c.tuplettype) << c.name;
+    EXPECT_EQ(t.R().duration, 3) << c.name;
+  }
+
+  // The number kept from one note does not reach the next: a stop on the
+  // following note ends the tuplet as usual.
+  NoteList t;
+  const Tag first = t.Note(1);
+  t.Add("<actual-notes>", "3");
+  t.Add("<tuplet>", "", {{"number", "1"}, {"type", "start"}});
+  t.Add("</note>");
+  const Tag second = t.Note(2);
+  t.Add("<actual-notes>", "3");
+  t.Add("<tuplet>", "", {{"number", "1"}, {"type", "stop"}});
+  t.Add("</note>");
+  t.Add("</measure>");
+  t.Walk(first);
+  t.Walk(second);
+  EXPECT_EQ(t.R(1).tuplettype, "start");
+  EXPECT_EQ(t.R(2).tuplettype, "stop");
+  EXPECT_EQ(t.R(2).actual, 3);
+}
+
+// A pitch whose step and octave stand on the pitch's own line is refused
+// with one line naming the note's measure and part, also on the first note
+// of a grace run (whose token reads the same step and octave records); a
+// pitch on lines of its own is read.
+TEST(NotesProp, PitchOnOneLineIsRefused) {
+  const std::string line =
+      ": a pitch written on one line with its tags; one tag per line is needed";
+  struct Case {
+    const char* name;
+    int16_t grace;
+    int32_t part, measure;
+  };
+  for (const Case& c : {Case{"a note", 0, 1, 3}, Case{"a grace run's first note", 1, 2, 7}}) {
+    NoteList t;
+    t.run->nostaves = 2;
+    t.run->psmap[1] = {2, 1};
+    Tag n = t.Note(4);
+    n->grace = c.grace;
+    if (c.grace > 0) t.Add("<grace/>");
+    t.Add("<pitch>", "<step>D</step><octave>4</octave>");
+    t.Add("<duration>", "2");
+    t.Add("</note>");
+    t.Add("</measure>");
+    int32_t note = 4;
+    try {
+      NotesProp(*t.run, c.part, 1, 0, c.measure, note, n);
+      ADD_FAILURE() << "not refused: " << c.name;
+    } catch (const CapacityError& e) {
+      EXPECT_EQ(std::string(e.what()), "refused: measure " + std::to_string(c.measure) + " of part " +
+                                           std::to_string(c.part) + line)
+          << c.name;
+      EXPECT_EQ(e.status(), kExitCapacity);
+    }
+  }
+
+  // A text after "<pitch>" without a tag in it, and a step on its own
+  // line, are no refusal.
+  NoteList t;
+  const Tag n = t.Note();
+  t.Add("<pitch>", "C4");
+  t.Add("<step>", "C");
+  t.Add("<octave>", "4");
+  t.Add("</pitch>");
+  const Tag end = t.Add("</note>");
+  t.Add("</measure>");
+  EXPECT_EQ(t.Walk(n), end);
+  EXPECT_EQ(t.R().pitchnote, 'c');
+  EXPECT_EQ(t.R().pitchoctave, 4);
 }
 
 TEST(NotesProp, NotesBeyondTheStoreAreRefused) {

@@ -209,6 +209,27 @@ std::string PartWith(std::initializer_list<std::string_view> attributes) {
                 "      <note>", "        <rest/>", "      </note>", "    </measure>", "  </part>"});
 }
 
+TEST(Beats, CompositeMetersCountTheSumOfTheirPieces) {
+  struct Case {
+    const char* text;
+    int16_t beats;
+  };
+  for (const Case& c : {Case{"3", 3}, Case{"6 beats", 6}, Case{"3+2", 5}, Case{"5+3+1", 9},
+                        Case{" 2 + 2 +3", 7}, Case{"3+", 3}, Case{"+2", 2}, Case{"x+2", 2},
+                        Case{"", 0}, Case{"32767+1", -32768}}) {
+    EXPECT_EQ(Beats(c.text), c.beats) << "\"" << c.text << "\"";
+  }
+}
+
+TEST(AttributesProp, CompositeMeterGivesTheMeasureLength) {
+  const std::string xml = PartWith({"<divisions>2</divisions>", "<time>", "<beats>3+2</beats>",
+                                    "<beat-type>8</beat-type>", "</time>"});
+  AnalysedScore s(xml, Upto::kTitle);
+  EXPECT_EQ(s.run->attributes[1].beats, 5);
+  EXPECT_EQ(s.run->attributes[1].beattype, 8);
+  EXPECT_EQ(s.run->attributes[1].measuredur, 5);
+}
+
 TEST(ControlProp, RefusesFirstAttributesBeyondTheDataModel) {
   struct Case {
     std::string xml, refusal;
@@ -226,6 +247,10 @@ TEST(ControlProp, RefusesFirstAttributesBeyondTheDataModel) {
        "part 1: first attributes without <beat-type>"},
       {PartWith({"<divisions>2048</divisions>", "<time>", "<beats>4</beats>",
                  "<beat-type>4</beat-type>", "</time>"}),
+       "part 1: divisions x beats x 4 = 32768 (limit 32767)"},
+      // A composite meter counts its sum: 2048 x (2+2) x 4.
+      {PartWith({"<divisions>2048</divisions>", "<time>", "<beats>2+2</beats>",
+                 "<beat-type>8</beat-type>", "</time>"}),
        "part 1: divisions x beats x 4 = 32768 (limit 32767)"},
       {PartWith({"<divisions>1</divisions>", "<time>", "<beats>4</beats>",
                  "<beat-type>4</beat-type>", "</time>", "<clef number=\"4\">", "<sign>G</sign>",
