@@ -1,5 +1,7 @@
 #include "vocabulary/accidental_tokens.h"
 
+#include <string_view>
+
 #include "frame/tag_vocabulary.h"
 #include "reader/tag_queries.h"
 
@@ -17,21 +19,33 @@ void Accidentals(Run& run, Tag n, int32_t ps, int32_t voice, int32_t measure, in
 
   NoteDesc& r = run.notes.ref(ps, voice, measure, note);
   const std::string_view name = n->between.view();
+  std::string_view letters;
+  std::string_view editorialMark;  // only single accidentals have one
   if (name == "sharp") {
-    r.accidental = "s";
-    if (edited) Append(r.accidental, " oes ");
+    letters = "s";
+    editorialMark = " oes ";
   } else if (name == "flat") {
-    r.accidental = "f";
-    if (edited) Append(r.accidental, " oef ");
+    letters = "f";
+    editorialMark = " oef ";
   } else if (name == "double-sharp" || name == "sharp-sharp") {
-    r.accidental = "ss";
+    letters = "ss";
   } else if (name == "flat-flat" || name == "double-flat") {
-    r.accidental = "ff";
+    letters = "ff";
   } else if (name == "natural") {
-    r.accidental = "n";
-    if (edited) Append(r.accidental, " oen ");
+    letters = "n";
+    editorialMark = " oen ";
   }
-  if (cautionary == "yes" || parentheses == "yes") AppendCh(r.accidental, 'c');
+  const bool marked = cautionary == "yes" || parentheses == "yes";
+  if (letters.empty()) {
+    // An unknown name leaves the text as it was.
+    if (marked) AppendCh(r.accidental, 'c');
+    return;
+  }
+  // PMX reads the "c" only right after the accidental letters, so it goes in
+  // front of an editorial mark.
+  r.accidental = letters;
+  if (marked) AppendCh(r.accidental, 'c');
+  if (edited) Append(r.accidental, editorialMark);
 }
 
 }  // namespace fermino

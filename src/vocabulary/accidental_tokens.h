@@ -1,6 +1,6 @@
-// The accidental text of a note: "s", "f", "ss", "ff", "n", with the
-// editorial forms " oes ", " oef ", " oen " and a "c" for a cautionary or
-// parenthesised accidental.
+// The accidental text of a note: "s", "f", "ss", "ff", "n", then a "c" for a
+// cautionary or parenthesised accidental, then the editorial forms " oes ",
+// " oef ", " oen " ('sc oes ').
 #pragma once
 
 #include <cstdint>

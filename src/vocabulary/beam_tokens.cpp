@@ -1,8 +1,27 @@
 #include "vocabulary/beam_tokens.h"
 
+#include "frame/tag_vocabulary.h"
 #include "reader/tag_queries.h"
 
 namespace fermino {
+
+namespace {
+
+// The staff of the next note after the "<beam>" record n that is not a chord
+// member; a record that is not a note (the list's last one) gives its own.
+int32_t NextNoteStaff(Tag n) {
+  Tag m = nullptr;
+  findnextnote(n, m);
+  while (m->tag == notetag && m->chord == 'c') {
+    Tag after = nullptr;
+    findnextnote(m, after);
+    if (after == m) break;
+    m = after;
+  }
+  return m->staff;
+}
+
+}  // namespace
 
 void beam2PMX(Run& run, Tag n, Text<32>& pmxbeam, char stem, int32_t staff) {
   pmxbeam.Clear();
@@ -10,11 +29,16 @@ void beam2PMX(Run& run, Tag n, Text<32>& pmxbeam, char stem, int32_t staff) {
   run.closebeam.Clear();
   pmxbeam = " ";
 
-  const bool fromOtherStaff = run.lasttype == "continue" && run.laststaff != staff;
+  const bool fromOtherStaff =
+      (run.lasttype == "begin" || run.lasttype == "continue") && run.laststaff != staff;
+  // PMX pairs the forced beams of one staff: a piece that the beam leaves for
+  // another staff is closed on this staff with " ]j".
+  const bool goesOn = (type == "begin" || type == "continue") && NextNoteStaff(n) != staff;
   char c = 0;
   bool jump = false;
   if (type == "begin") {
     c = '[';
+    if (goesOn) run.closebeam = " ]j ";
   } else if (type == "end") {
     if (fromOtherStaff) {
       c = '[';
@@ -27,13 +51,10 @@ void beam2PMX(Run& run, Tag n, Text<32>& pmxbeam, char stem, int32_t staff) {
     if (fromOtherStaff) {
       c = '[';
       jump = true;
-    } else {
-      Tag m = nullptr;
-      findnextnote(n, m);
-      if (m->staff != staff) {
-        c = ']';
-        jump = true;
-      }
+      if (goesOn) run.closebeam = " ]j ";
+    } else if (goesOn) {
+      c = ']';
+      jump = true;
     }
   }
 

@@ -1,6 +1,8 @@
 // Beam fragments of primary beams. A beam whose notes change staff is cut
-// into pieces: " ]j" closes the piece before a change, " [jf " opens the one
-// after it, and an end note that opens a piece also gets run.closebeam " ] ".
+// into pieces, each opened and closed on its own staff: " ]j" closes the
+// piece before a change, " [jf " opens the one after it. A note that opens a
+// piece and is its only note gets the closing in run.closebeam as well:
+// " ]j " when the beam goes on to another staff, " ] " on its end note.
 // The type and staff of the previous primary beam (run.lasttype,
 // run.laststaff) are remembered for the whole run.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "frame/int16.h"
 #include "frame/run.h"
 #include "vocabulary/durations.h"
 
@@ -27,7 +28,12 @@ void PMXDuration(Run& run, std::string_view tuplettype, std::string_view tremolo
       if (letter != 0) AppendCh(pmxdur, letter);
     }
   } else if (istuplet && tremolotype == "start") {
-    Dur2PMX(run, div, tupletduration(run, div, type, normal), pmxdur);
+    // The span of the type ignores dots: a pair of dotted notes, each one and
+    // a half units, gets the span of a dotted note.
+    int16_t span = tupletduration(run, div, type, normal);
+    if (2 * int64_t{actual} * xmldur == 3 * int64_t{span})
+      span = Wrap16(FloorDiv(int32_t{span} * 3, 2));
+    Dur2PMX(run, div, span, pmxdur);
   } else if (tremolotype == "stop") {
     pmxdur.Clear();
   } else {

@@ -29,12 +29,17 @@ void grace(Run& run, Tag n, int32_t ps, int32_t voice, int32_t measure, int32_t 
   res = "G";
   Append(res, count);
   AppendCh(res, 'm');
+  // PMX needs a flag count 0..4 after "m"; unflagged or unknown types get 0.
   if (type == "eighth") {
     AppendCh(res, '1');
   } else if (type == "16th") {
     AppendCh(res, '2');
   } else if (type == "32nd") {
     AppendCh(res, '3');
+  } else if (type == "64th") {
+    AppendCh(res, '4');
+  } else {
+    AppendCh(res, '0');
   }
   if (run.Option(kOptionG)) AppendCh(res, 's');
   if (slash == "yes") AppendCh(res, 'x');

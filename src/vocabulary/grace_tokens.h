@@ -1,5 +1,5 @@
 // The grace token written in place of the first note of a grace run:
-// "G" count "m" [flag digit] ["s"] ["x"] [stem side] step octave " ".
+// "G" count "m" flag digit ["s"] ["x"] [stem side] step octave " ".
 #pragma once
 
 #include <cstdint>

@@ -190,7 +190,9 @@ TEST(BeamSteps, CrossStaffEndCopiesCloseBeam) {
   note = 3;
   n = c;
   NotesProp(*t.run, 1, 1, 0, 1, note, n);
-  EXPECT_EQ(t.run->notes.at(1, 0, 1, 2).pmxbeam, " ]j");
+  EXPECT_EQ(t.R(1).closebeam, " ]j ");
+  EXPECT_EQ(t.run->notes.at(1, 0, 1, 2).pmxbeam, " [jf ");
+  EXPECT_EQ(t.run->notes.at(1, 0, 1, 2).closebeam, " ]j ");
   EXPECT_EQ(t.R(3).pmxbeam, " [jf ");
   EXPECT_EQ(t.R(3).closebeam, " ] ");
 }

@@ -79,6 +79,11 @@ TEST(PMXDuration, Tremolos) {
   Expect({
       {"tuplet tremolo start", "", "start", 12, 12, 2, 1, "half", "2"},
       {"tuplet tremolo stop", "", "stop", 12, 12, 2, 1, "half", ""},
+      // Dotted pairs: each note one and a half units of its type.
+      {"dotted half pair", "", "start", 12, 18, 2, 1, "half", "2d"},
+      {"dotted quarter pair", "", "start", 12, 9, 2, 1, "quarter", "4d"},
+      {"dotted eighth pair", "", "start", 8, 3, 2, 1, "eighth", "8d"},
+      {"off by one is no dot", "", "start", 12, 17, 2, 1, "half", "2"},
       {"plain tremolo start", "", "start", 12, 12, 0, 0, "quarter", "4"},
       {"plain tremolo stop", "", "stop", 12, 12, 0, 0, "quarter", ""},
       {"single in a tuplet", "start", "single", 12, 4, 3, 2, "eighth", "1"},  // its own 4 divisions

@@ -79,15 +79,18 @@ TEST(grace, Tokens) {
         {nullptr, "D", "6", "32nd", nullptr, nullptr, true},
         {nullptr, "C", "6", "32nd", nullptr}},
        3, false, "G3m3a5 ", 'a', 5, "s"},
-      {{{nullptr, "B", "4", "quarter", nullptr}}, 1, false, "G1mb4 ", 'b', 4, ""},
+      {{{nullptr, "E", "5", "64th", "up"}}, 1, false, "G1m4ue5 ", 'e', 5, ""},
+      // Types without flags, or beyond the four PMX knows, get the digit 0.
+      {{{nullptr, "B", "4", "quarter", nullptr}}, 1, false, "G1m0b4 ", 'b', 4, ""},
+      {{{nullptr, "B", "4", "128th", nullptr}}, 1, false, "G1m0b4 ", 'b', 4, ""},
       {{{nullptr, "G", "4", "eighth", "none"}}, 1, false, "G1m1g4 ", 'g', 4, ""},
       {{{"no", "E", "4", "eighth", "up"}}, 1, false, "G1m1ue4 ", 'e', 4, ""},
       {{{"yes", "F", "4", "eighth", "down", "natural"}}, 1, true, "G1m1sxlf4 ", 'f', 4, "n"},
-      // Comparisons are exact: these get no digit, no slash mark, no side.
-      {{{"YES", "A", "3", "Eighth", "Up"}}, 1, false, "G1ma3 ", 'a', 3, ""},
+      // Comparisons are exact: these get the digit 0, no slash mark, no side.
+      {{{"YES", "A", "3", "Eighth", "Up"}}, 1, false, "G1m0a3 ", 'a', 3, ""},
       // What comes after the first note's "</note>" is not read.
       {{{nullptr, "B", "4", nullptr, nullptr}, {"yes", "C", "5", "eighth", "up", "flat"}},
-       2, false, "G2mb4 ", 'b', 4, ""},
+       2, false, "G2m0b4 ", 'b', 4, ""},
       {{{nullptr, "C", "10", "eighth", "up"}}, 12, false, "G12m1uc10 ", 'c', 10, ""},
   };
   for (const auto& c : cases) {
@@ -117,7 +120,7 @@ TEST(grace, WalkStopsBeforeTheLastRecord) {
   t.Add("<octave>", "5");
   Text<32> res;
   grace(*t.run, first, 0, 0, 1, 1, 1, res);
-  EXPECT_EQ(res.view(), "G1mc0 ");
+  EXPECT_EQ(res.view(), "G1m0c0 ");
 }
 
 }  // namespace

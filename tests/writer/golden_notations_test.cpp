@@ -5,7 +5,8 @@
 // in both of its shapes), triplets (with a rest and a note worth two units),
 // grace runs (slashed, with a chord member, ending a measure; with and without
 // option G), single- and two-note tremolos, an arpeggio, staccato, accent,
-// fermatas and accidentals.
+// fermatas and accidentals; beams hopping between the staves on every note,
+// grace flag digits, editorial accidentals and a dotted two-note tremolo.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,12 +28,19 @@ struct Case {
 // ending on the other staff, closed there), a chord with accidentals, a
 // chord tied across the bar line. graces: grace runs before a note, with a
 // chord member and at the end of a measure, triplets, a two-note tremolo.
+// crossing: a beam changing staff on every note, one leaving chords on staff
+// 1, a begin on one staff and its end on the other; every piece is closed on
+// its own staff. marks: grace notes of 64ths and quarters, editorial
+// accidentals that are cautionary or in parentheses, a two-note tremolo of
+// dotted halves.
 const Case kCases[] = {
     {"notes/notations.xml", "", "notations.pmx"},
     {"notes/notations.xml", "X", "notations_x.pmx"},
     {"golden_notes/piano.xml", "", "piano.pmx"},
     {"golden_notes/graces.xml", "", "graces.pmx"},
     {"golden_notes/graces.xml", "G", "graces_g.pmx"},
+    {"golden_notes/crossing.xml", "", "crossing.pmx"},
+    {"golden_notes/marks.xml", "", "marks.pmx"},
 };
 
 TEST(GoldenNotations, WholeOutputFiles) {
