@@ -10,6 +10,8 @@
 # An input that crashes, trips a sanitizer, ends out of order, runs longer
 # than 10 s or needs more than 2 GB is written to BUILD_DIR/artifacts and the
 # script fails. FUZZ_JOBS=N runs N fuzzing processes side by side.
+# FUZZ_SEED_DIRS (folders separated by ":") adds folders of further seeds,
+# such as a corpus of real scores; they are only read.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -41,12 +43,16 @@ flags=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=32768
        -dict="$build/tags.dict" -artifact_prefix="$build/artifacts/" -print_final_stats=1)
 [ "$jobs" -gt 1 ] && flags+=(-fork="$jobs")
 
-echo "fuzzing for $seconds s ($jobs job(s)), seeds: $(ls "$seeds" | wc -l)"
+extra=()
+IFS=: read -r -a given <<<"${FUZZ_SEED_DIRS:-}"
+for d in "${given[@]}"; do [ -d "$d" ] && extra+=("$d"); done
+
+echo "fuzzing for $seconds s ($jobs job(s)), seeds: $(ls "$seeds" | wc -l)${extra:+ and the folders ${extra[*]}}"
 status=0
 # The whole run is bounded as well, in case an input hangs past libFuzzer's
 # own watch.
 TMPDIR="$scratch" timeout --kill-after=30 $(( seconds + 600 )) \
-  "$build/fermino_fuzz" "${flags[@]}" "$@" "$build/corpus" "$seeds" >"$build/fuzz.log" 2>&1 || status=$?
+  "$build/fermino_fuzz" "${flags[@]}" "$@" "$build/corpus" "$seeds" "${extra[@]}" >"$build/fuzz.log" 2>&1 || status=$?
 # Executions: libFuzzer's final statistics, or the last status line of the
 # fork mode.
 grep -E '^(Done [0-9]+ runs|stat::number_of_executed_units)' "$build/fuzz.log" ||
