@@ -83,6 +83,18 @@ bool MeterChange(Run& run, const BodyState& st, int32_t m, int32_t part) {
   return true;
 }
 
+// The upbeat's blind meter line in measure 2, which restores the header's
+// meter after the short first measure: only when measure 2 has no meter of
+// its own or one equal to the header's, since otherwise it would undo the
+// real meter change of measure 2.
+bool UpbeatMeter(const Run& run) {
+  const AttributesDesc& att = run.attributes[1];
+  if (att.pickup <= 0) return false;
+  const MeasureDesc& md = run.measures[2];
+  if (md.beats <= 0 || md.beattype <= 0) return true;
+  return int32_t{md.beats} * att.beattype == int32_t{att.beats} * md.beattype;
+}
+
 // Whether the note token writer ended the voice line after note n: the
 // staff's last note, or the last note of slot 0 or slot 1; a grace chord
 // member writes nothing.
@@ -92,20 +104,21 @@ bool EndsLine(const Run& run, const NoteDesc& nd, int32_t part, int32_t staff, i
          (s == 1 && n == run.lastnote1[part][staff][m]);
 }
 
-// One voice line: slot s of linear staff ps in measure m.
-void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, int32_t s) {
+// The start of a voice line of linear staff ps in measure m: the comment
+// line naming the voice, then, on the bottom staff's first line, the meter
+// change, the upbeat's meter, the volta and the left repeat. The meter of m
+// is applied to the staff's part on every line.
+void WriteLineHead(Run& run, Rider& r, const BodyState& st, int32_t m, int32_t ps, int32_t s, int32_t voice) {
   const int32_t part = run.psmap[ps].part;
-  const int32_t staff = run.psmap[ps].staff;
-  const bool bottom = ps == run.nostaves - 1;
-  const bool first = bottom && s == 0;  // meter, upbeat meter and volta go here only
+  const bool first = ps == run.nostaves - 1 && s == 0;
   MeasureDesc& md = run.measures[m];
 
   WriteString(r, "% (");
   WriteLInt(r, part);
   WriteString(r, "|");
-  WriteLInt(r, staff);
+  WriteLInt(r, run.psmap[ps].staff);
   WriteString(r, "|");
-  WriteLInt(r, run.voicemap[ps][m][s]);
+  WriteLInt(r, voice);
   WriteString(r, ")");
   WriteLInt(r, m - st.ipickup);
   WriteCRLF(r);
@@ -119,7 +132,7 @@ void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, in
     run.con.Int(m, 5);
     run.con.String(md.pmxmeter);
   }
-  if (first && run.attributes[1].pickup > 0 && m == 2) {
+  if (first && m == 2 && UpbeatMeter(run)) {
     Text<16> upbeat;
     NewBeat(run.attributes[1].beats, run.attributes[1].beattype, upbeat, true);
     WriteString(r, upbeat);
@@ -127,6 +140,37 @@ void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, in
   }
   if (first && !md.pmxending.empty()) WriteString(r, md.pmxending);
   if (first && md.pmxrepeat == " Rl ") WriteString(r, " Rl ");
+}
+
+// Invisible rests for the whole of measure m in the part: its length as the
+// meter left it, or the upbeat's length in an upbeat measure.
+void WriteBlindMeasure(Run& run, Rider& r, int32_t m, int32_t part) {
+  int16_t length = run.measures[m].measuredur[part];
+  if (m == 1 && run.attributes[1].pickup > 0) {
+    const int32_t div1 = run.attributes[1].divisions;
+    length = div1 <= 0 ? 0 : Wrap16(FloorDiv(int64_t{run.attributes[1].pickup} * run.attributes[part].divisions, div1));
+  }
+  if (length <= 0) return;
+  Text<32> chain;
+  CalcForward(run, length, run.attributes[part].divisions, chain);
+  WriteString(r, chain);
+}
+
+// The one line of a staff that has no voice in measure m: PMX needs a line
+// for every staff of a block, or every later line shifts into another voice.
+// It is written like a first voice line, with voice 0.
+void WriteEmptyLine(Run& run, Rider& r, const BodyState& st, int32_t m, int32_t ps) {
+  WriteLineHead(run, r, st, m, ps, 0, 0);
+  WriteBlindMeasure(run, r, m, run.psmap[ps].part);
+  WriteLineEnd(run, r, ps, 0, 0, m);
+  WriteCRLF(r);
+}
+
+// One voice line: slot s of linear staff ps in measure m.
+void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, int32_t s) {
+  const int32_t part = run.psmap[ps].part;
+  const int32_t staff = run.psmap[ps].staff;
+  WriteLineHead(run, r, st, m, ps, s, run.voicemap[ps][m][s]);
 
   // Slot 1 has its own note range; slot 0 too. Slot 2 (every voice beyond
   // the second) has none, so it runs over all notes of the staff: only its
@@ -153,9 +197,15 @@ void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, in
   }
   // A line whose last note was not written (a record without pitch or rest,
   // a grace chord member) or whose voice another voice follows in slot 2 is
-  // ended here.
-  if (written > 0 && !closed) WriteString(r, " /");
-  if (run.nvoices[ps][m] == 2 && s == 0 && written > 0) WriteString(r, "/");
+  // ended here. A voice none of whose records is written still needs its
+  // line: invisible rests for the measure.
+  if (written == 0) {
+    WriteBlindMeasure(run, r, m, part);
+    WriteLineEnd(run, r, ps, s, 0, m);
+  } else if (!closed) {
+    WriteString(r, " /");
+  }
+  if (run.nvoices[ps][m] == 2 && s == 0) WriteString(r, "/");
   WriteCRLF(r);
 }
 
@@ -185,6 +235,7 @@ void WritePMX(Run& run, Rider& r) {
       run.part = run.psmap[ps].part;
       run.staff = run.psmap[ps].staff;
       const int32_t nv = run.nvoices[ps][m];
+      if (nv == 0) WriteEmptyLine(run, r, st, m, ps);
       for (int32_t s = 0; s < Min(nv, kSlots); ++s) WriteVoiceLine(run, r, st, m, ps, s);
       if (nv > kSlots) {
         con.Ln();
@@ -194,6 +245,9 @@ void WritePMX(Run& run, Rider& r) {
         con.Int(nv, 5);
       }
     }
+    // The meter in force is the one PMX was given last: the bottom staff's
+    // first line, a voice's or the line of an empty staff, carries every
+    // change.
     if (st.meter) {
       st.beats = run.measures[m].beats;
       st.beattype = run.measures[m].beattype;

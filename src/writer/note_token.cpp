@@ -38,6 +38,16 @@ bool AfterGrace(const Run& run, int32_t ps, int32_t slot, int32_t part, int32_t 
   return run.notes.at(ps, slot, measure - 1, last).grace != 0;
 }
 
+// The note's tie fragment of kind ch ("{" start, "}" stop): pmxtied, else
+// pmxtied2.
+void AppendTie(Token& token, const NoteDesc& nd, char ch) {
+  if (Kind(nd.pmxtied, ch)) {
+    Append(token, nd.pmxtied);
+  } else if (Kind(nd.pmxtied2, ch)) {
+    Append(token, nd.pmxtied2);
+  }
+}
+
 void ClefChange(Token& token, char clef) {
   Append(token, " C");
   AppendCh(token, clef);
@@ -75,11 +85,7 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     if (Kind(nd.pmxslur2, '(')) Append(token, nd.pmxslur2);
   }
   if (nd.grace == 1) Append(token, nd.pmxgrace);
-  if (Kind(nd.pmxtied, '{')) {
-    Append(token, nd.pmxtied);
-  } else if (Kind(nd.pmxtied2, '{')) {
-    Append(token, nd.pmxtied2);
-  }
+  if (!graced) AppendTie(token, nd, '{');  // inside a grace run PMX reads only pitches
   if ((!inTuplet || tuplettype == "start") && Kind(nd.pmxbeam, '[') && !graced && tremolotype != "start") {
     Append(token, nd.pmxbeam);
     run.beamopen[ps][slot] = true;
@@ -96,7 +102,7 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     AppendCh(token, static_cast<char>(48 + nd.pitchoctave));
     Append(token, nd.accidental);
   }
-  if (tuplettype == "start" && inTuplet) {
+  if (tuplettype == "start" && inTuplet && !graced) {
     AppendCh(token, 'x');
     AppendNumber(token, nd.actual);
   }
@@ -128,11 +134,7 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
     if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
   }
-  if (Kind(nd.pmxtied, '}')) {
-    Append(token, nd.pmxtied);
-  } else if (Kind(nd.pmxtied2, '}')) {
-    Append(token, nd.pmxtied2);
-  }
+  if (!graced) AppendTie(token, nd, '}');
   if ((!inTuplet || tuplettype == "stop") && Kind(nd.pmxbeam, ']') && !graced && tremolotype != "stop" &&
       run.beamopen[ps][slot]) {
     Append(token, nd.pmxbeam);
@@ -157,9 +159,11 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t part, Token& token) {
               nd.actual != 0, nd.type);
   token = " ";
   if (nd.blind == 'b') {
-    Text<32> chain;
-    CalcForward(run, nd.duration, att.divisions, chain);
-    Append(token, chain);
+    if (nd.duration > 0) {  // a forward without length takes no time and writes no rest
+      Text<32> chain;
+      CalcForward(run, nd.duration, att.divisions, chain);
+      Append(token, chain);
+    }
   } else {
     if (nd.duration == att.measuredur) {
       Append(token, "rp");
@@ -222,7 +226,10 @@ void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t s
   const bool last = note == run.lastnoteall[part][staff][measure] ||
                     (slot == 0 && note == run.lastnote0[part][staff][measure]) ||
                     (slot == 1 && note == run.lastnote1[part][staff][measure]);
-  if (!last) return;
+  if (last) WriteLineEnd(run, r, ps, slot, firstslot, measure);
+}
+
+void WriteLineEnd(Run& run, Rider& r, int32_t ps, int32_t slot, int32_t firstslot, int32_t measure) {
   const MeasureDesc& m = run.measures[measure];
   if (ps == run.nostaves - 1 && slot == firstslot) {
     if (!m.pmxbarstyle.empty()) WriteString(r, m.pmxbarstyle);

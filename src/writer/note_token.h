@@ -17,4 +17,9 @@ namespace fermino {
 void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t firstslot,
                    int32_t measure, int32_t note, Text<128>& before, Text<128>& after, bool& tuplet);
 
+// The end of a voice line of linear staff ps in measure: on the bottom
+// staff's first slot the bar style and a right repeat on a line of its own,
+// then " /".
+void WriteLineEnd(Run& run, Rider& r, int32_t ps, int32_t slot, int32_t firstslot, int32_t measure);
+
 }  // namespace fermino

@@ -3,6 +3,7 @@
 #include "frame/int16.h"
 #include "frame/records.h"
 #include "frame/text.h"
+#include "frame/utilities.h"
 #include "vocabulary/durations.h"
 
 namespace fermino {
@@ -12,6 +13,18 @@ namespace {
 // A record that holds a note, chord member, grace note, rest or forward.
 bool Holds(const NoteDesc& nd) { return IsAlpha(nd.pitchnote) || nd.rest == 'r'; }
 
+// The time the slot's written records fill: its voice time without the
+// records that take time but are never written (neither pitch nor rest, such
+// as an unpitched note without display step).
+int16_t WrittenTime(const Run& run, int32_t notefrom, int32_t noteto, int32_t measure, int32_t ps, int32_t slot) {
+  int16_t time = run.measures[measure].voicetime[ps][slot];
+  for (int32_t n = Max(notefrom, 1); n <= Min(noteto, kNotes - 1); ++n) {
+    const NoteDesc& nd = run.notes.at(ps, slot, measure, n);
+    if (nd.from > 0 && nd.chord != 'z' && nd.grace == 0 && !Holds(nd)) time = Sub16(time, nd.duration);
+  }
+  return time;
+}
+
 }  // namespace
 
 void FillRests(Run& run, int32_t notefrom, int32_t noteto, int32_t measure, int32_t ps, int32_t slot) {
@@ -20,7 +33,7 @@ void FillRests(Run& run, int32_t notefrom, int32_t noteto, int32_t measure, int3
   if (part < 0 || part >= 27) return;
   const MeasureDesc& md = run.measures[measure];
   const int16_t measuredur = md.measuredur[part];
-  if (md.voicetime[ps][slot] >= measuredur) return;  // the slot is complete
+  if (WrittenTime(run, notefrom, noteto, measure, ps, slot) >= measuredur) return;  // the slot is complete
 
   Console& con = run.con;
   con.Ln();

@@ -145,7 +145,7 @@ TEST(Body, ConsoleAroundTheBody) {
   EXPECT_EQ(s.con.text(), "\nvor WritePMX\n\n Divisions : \n    1    2\n    2    8");
 }
 
-TEST(Body, StaffWithoutVoicesGetsNoLine) {
+TEST(Body, StaffWithoutVoicesGetsOneLineOfInvisibleRests) {
   Score s(2, 1, 4, 4);
   s.AddPart(1);
   s.AddPart(1);
@@ -156,7 +156,102 @@ TEST(Body, StaffWithoutVoicesGetsNoLine) {
             "\r\n"
             "% ( 2| 1| 1) 1\r\n rp  /\r\n"
             "% ( 1| 1| 1) 1\r\n rp  /\r\n"
-            "% ( 2| 1| 1) 2\r\n rp  /\r\n");
+            "% ( 2| 1| 1) 2\r\n rp  /\r\n"
+            "% ( 1| 1| 0) 2\r\n r0b  /\r\n");
+}
+
+TEST(Body, EmptyBottomStaffCarriesTheMarksOfItsMeasure) {
+  // The bass staff is empty in measures 2 and 3: its line takes the meter
+  // change, volta and left repeat of measure 2 and the bar style and right
+  // repeat of measure 3. Measure 3 keeps the meter changed in measure 2,
+  // measure 4 changes back.
+  Score s(4, 1, 4, 4);
+  s.AddPart(2);
+  s.Meter(2, 3, 4);
+  s.Meter(3, 3, 4);
+  s.run->measures[2].pmxending = " V1 ";
+  s.run->measures[2].pmxrepeat = " Rl ";
+  s.run->measures[3].pmxbarstyle = " Rd ";
+  s.run->measures[3].pmxrepeat = " Rr ";
+  for (int32_t m = 1; m <= 4; ++m) s.Voice(0, m, 0, 1, {R(m == 2 || m == 3 ? 3 : 4)});
+  s.Voice(1, 1, 0, 5, {R(4)});
+  s.Voice(1, 4, 0, 5, {R(4)});
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 2| 5) 1\r\n rp  /\r\n"
+            "% ( 1| 1| 1) 1\r\n rp  /\r\n"
+            "% ( 1| 2| 0) 2\r\n\r\nm3/4/3/4 \r\n V1  Rl  r2b r4b  /\r\n"
+            "% ( 1| 1| 1) 2\r\n rp  /\r\n"
+            "% ( 1| 2| 0) 3\r\n r2b r4b  Rd \r\n Rr  /\r\n"
+            "% ( 1| 1| 1) 3\r\n rp  /\r\n"
+            "% ( 1| 2| 5) 4\r\n\r\nm4/4/4/4 \r\n rp  /\r\n"
+            "% ( 1| 1| 1) 4\r\n rp  /\r\n");
+}
+
+TEST(Body, EmptyStaffInTheUpbeatHoldsTheUpbeat) {
+  // The upbeat is counted in the first part's divisions; the lower part's
+  // empty line holds it in its own divisions (floor), nothing when the first
+  // part has no divisions.
+  struct Case {
+    int32_t pickup;
+    int16_t div1, div2;
+    const char* rests;
+  };
+  for (const Case& c : {Case{1, 1, 1, " r4b "}, Case{2, 2, 4, " r4b "}, Case{6, 4, 2, " r4b r8b "},
+                        Case{3, 2, 1, " r4b "}, Case{3, 1, 2, " r2b r4b "}, Case{1, 0, 1, ""}}) {
+    SCOPED_TRACE(c.pickup * 10000 + c.div1 * 100 + c.div2);
+    Score s(1, 1, 4, 4);
+    s.AddPart(1);
+    s.AddPart(1);
+    s.run->attributes[1].divisions = c.div1;
+    s.run->attributes[2].divisions = c.div2;
+    s.run->attributes[1].pickup = c.pickup;
+    s.Voice(0, 1, 0, 1, {R(1)});
+    const std::string body = s.Body();
+    EXPECT_EQ(body.substr(0, body.find("% ( 1| 1| 1) 0")), "\r\n% ( 2| 1| 0) 0\r\n" + std::string(c.rests) + " /\r\n");
+  }
+}
+
+TEST(Body, UpbeatMeterOnlyWhereItRestoresTheHeadersMeter) {
+  // 4/4 with an upbeat of one quarter (measure 1 spells 1/4); the lines
+  // between measure 2's comment line and its rest.
+  struct Case {
+    int16_t beats, beattype;  // of measure 2
+    const char* lines;
+  };
+  for (const Case& c : {Case{4, 4, "\r\nm4/4/4/4 \r\nm4/4/0/0 \r\n"}, Case{0, 4, "m4/4/0/0 \r\n"},
+                        Case{4, 0, "m4/4/0/0 \r\n"}, Case{8, 8, "\r\nm8/8/8/8 \r\nm4/4/0/0 \r\n"},
+                        Case{3, 4, "\r\nm3/4/3/4 \r\n"}, Case{2, 2, "\r\nm2/2/2/2 \r\nm4/4/0/0 \r\n"}}) {
+    SCOPED_TRACE(c.beats * 100 + c.beattype);
+    Score s(2, 1, 4, 4);
+    s.AddPart(1);
+    s.run->attributes[1].pickup = 1;
+    s.Meter(1, 1, 4);
+    s.Meter(2, c.beats, c.beattype);
+    s.Voice(0, 1, 0, 1, {R(1)});
+    s.Voice(0, 2, 0, 1, {R(4)});
+    const std::string body = s.Body();
+    const std::string comment = "% ( 1| 1| 1) 1\r\n";
+    const size_t from = body.find(comment) + comment.size();
+    EXPECT_EQ(body.substr(from, body.rfind(" r") - from), c.lines);
+  }
+}
+
+TEST(Body, VoiceWithNothingWrittenIsFilledWithInvisibleRests) {
+  // Slot 0's only record holds neither pitch nor rest (an unpitched note
+  // without display step): its line still holds the measure and ends as a
+  // first voice line does.
+  Score s(1, 1, 4, 4);
+  s.AddPart(1);
+  NoteDesc unpitched;
+  unpitched.duration = 4;
+  s.Voice(0, 1, 0, 1, {unpitched});
+  s.Voice(0, 1, 1, 2, {N('e', 4, 4)});
+  s.run->measures[1].pmxbarstyle = " Rd ";
+  EXPECT_EQ(s.Body(),
+            "\r\n"
+            "% ( 1| 1| 1) 1\r\n r0b  Rd  //\r\n"
+            "% ( 1| 1| 2) 1\r\n e04u    /\r\n");
 }
 
 TEST(Body, MeasureLimit) {
@@ -399,11 +494,23 @@ struct Case {
 // upbeat_changes: an upbeat, a left repeat, a key and a meter change,
 // voltas. two_parts: different keys per part and a key change in both, a
 // forward, measure limit 2 of 3. three_voices: three voices on one staff.
+// empty_staves: a piano whose bass staff is empty in two measures, one
+// with a meter change and a left repeat, one with a light-light bar line
+// and a right repeat, and whose treble staff is empty in another.
+// upbeat_meter: an upbeat whose lower part is silent, in other divisions,
+// and a real meter change in the measure after it. zero_forward: a forward
+// of no length. grace_tie: a grace run whose last note is tied to the main
+// note. unpitched: an unpitched note without display step.
 const Case kCases[] = {
     {"piano", ""},
     {"upbeat_changes", ""},
     {"two_parts", "- 2"},
     {"three_voices", ""},
+    {"empty_staves", ""},
+    {"upbeat_meter", ""},
+    {"zero_forward", ""},
+    {"grace_tie", ""},
+    {"unpitched", ""},
 };
 
 TEST(BodyGolden, WholeOutputFiles) {

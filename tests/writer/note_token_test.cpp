@@ -206,6 +206,35 @@ TEST(NoteToken, StepsOfOneNote) {
        "  r4b r8b  "},
       {"forward of a whole measure is no rp", With(Rest(48, "whole"), [](NoteDesc& n) { n.blind = 'b'; }),
        "  r0b  "},
+      {"forward of no length writes no rest", With(Rest(0, ""), [](NoteDesc& n) { n.blind = 'b'; }), "  "},
+      {"forward of negative length writes no rest", With(Rest(-6, ""), [](NoteDesc& n) { n.blind = 'b'; }),
+       "  "},
+      // Inside a grace run PMX reads only pitches.
+      {"grace note: no tie start or stop",
+       With(Pitch('d', 5, 0, "eighth"),
+            [](NoteDesc& n) {
+              n.grace = 2;
+              n.pmxtied = " {0u ";
+              n.pmxtied2 = " }1 ";
+            }),
+       " d5   "},
+      {"first grace note: no tie start",
+       With(Pitch('d', 5, 0, "eighth"),
+            [](NoteDesc& n) {
+              n.grace = 1;
+              n.pmxgrace = "G1m1d5 ";
+              n.pmxtied2 = " {2 ";
+            }),
+       " G1m1d5    "},
+      {"grace note starting a tuplet: no x",
+       With(Pitch('c', 5, 0, "eighth"),
+            [](NoteDesc& n) {
+              n.grace = 2;
+              n.tuplettype = "start";
+              n.actual = 3;
+              n.normal = 2;
+            }),
+       " c5  "},
   };
   for (const Case& c : cases) {
     Voice v;

@@ -15,11 +15,14 @@ namespace fermino {
 namespace {
 
 // One record of the slot: note number, time span, and what it is.
-enum Kind { kNote, kChord, kGrace, kRest, kEmpty };
+// kEmpty holds neither pitch nor rest (it is never written); kEmptyChord
+// and kEmptyGrace are a chord member and a grace note without pitch.
+enum Kind { kNote, kChord, kGrace, kRest, kEmpty, kEmptyChord, kEmptyGrace };
 struct Entry {
   int32_t n;
   int16_t from, to;
   Kind kind = kNote;
+  int16_t duration = 0;  // 0: the length of the span
 };
 
 // What one record should carry after the filling.
@@ -59,9 +62,12 @@ struct Slot {
     NoteDesc& nd = run->notes.ref(kPs, kSlot, kMeasure, e.n);
     nd.from = e.from;
     nd.to = e.to;
+    nd.duration = e.duration != 0 || e.from <= 0 ? e.duration : static_cast<int16_t>(e.to - e.from + 1);
+    if (e.kind == kEmptyChord) nd.chord = 'z';
+    if (e.kind == kEmptyGrace) nd.grace = 1;
     if (e.kind == kRest) {
       nd.rest = 'r';
-    } else if (e.kind != kEmpty) {
+    } else if (e.kind == kNote || e.kind == kChord || e.kind == kGrace) {
       nd.pitchnote = 'c';
       if (e.kind == kChord) nd.chord = 'z';
       if (e.kind == kGrace) nd.grace = 1;
@@ -92,6 +98,17 @@ const Case kCases[] = {
     // is filled like a gap.
     {"record without pitch or rest", 4, 16, 8, 1, 2, {{1, 1, 4, kEmpty}, {2, 9, 12}},
      {{1, "", ""}, {2, " r2b ", " r4b "}}},
+    // The slot's time counts the unwritten record, so the slot looks
+    // complete; without it a gap remains.
+    {"unwritten record in a slot whose time fills the measure", 4, 16, 16, 1, 3,
+     {{1, 1, 4}, {2, 5, 8, kEmpty}, {3, 9, 16}}, {{1, "", ""}, {2, "", ""}, {3, " r4b ", ""}}},
+    {"unwritten record at the end", 4, 16, 16, 1, 2, {{1, 1, 12}, {2, 13, 16, kEmpty}},
+     {{1, "", " r4b "}, {2, "", ""}}},
+    // Chord members, grace notes and records without a position take no
+    // time of their own even without pitch.
+    {"unwritten chord member, grace note and unplaced record take nothing", 4, 16, 16, 1, 4,
+     {{1, 1, 16}, {2, 1, 16, kEmptyChord}, {3, 1, 16, kEmptyGrace}, {4, 0, 0, kEmpty, 4}},
+     {{1, "", ""}, {2, "", ""}, {3, "", ""}, {4, "", ""}}},
     {"3/4 with divisions 1", 1, 3, 1, 4, 4, {{4, 2, 2}}, {{4, " r4b ", " r4b "}}},
     {"empty range", 4, 16, 0, 100, 0, {}, {}},
 };
