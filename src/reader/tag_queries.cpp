@@ -80,7 +80,7 @@ void gracelen(Tag n, int32_t& maxgrace) {
   Tag m = nullptr;
   do {
     findnextnote(n, m);
-    if (n->chord != 'c') maxgrace = Max(maxgrace, n->grace);
+    if (n->chord != 'c') ++maxgrace;
     if (m == n) break;
     n = m;
   } while (m->grace != 0);

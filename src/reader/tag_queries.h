@@ -48,7 +48,8 @@ void findnextnote(Tag n, Tag& m);
 // maxarp := notes of the arpeggio that starts at n, 0 when n starts none.
 void arplen(Tag n, int32_t& maxarp);
 
-// maxgrace := grace notes (chord members not counted) of the run at n.
+// maxgrace := the number of grace notes in the run at n, chord members not
+// counted; 0 when n starts none.
 void gracelen(Tag n, int32_t& maxgrace);
 
 // The end-tag text of pattern, "</" and pattern from its second character

@@ -166,6 +166,12 @@ TEST(TagQueries, NextNoteArpeggioAndGraceRuns) {
   EXPECT_EQ(maxgrace, 2);
   gracelen(notes[3], maxgrace);
   EXPECT_EQ(maxgrace, 0);
+  // Notes are counted, not positions: a chord member inside the run
+  // (positions 1, 2 "c", 3) leaves two notes.
+  notes[2]->chord = 0;
+  notes[1]->chord = 'c';
+  gracelen(notes[0], maxgrace);
+  EXPECT_EQ(maxgrace, 2);
 }
 
 TEST(TagQueries, Close) {
