@@ -22,8 +22,9 @@ int16_t Time16(const Run& run, int32_t value) {
   return static_cast<int16_t>(value);
 }
 
-// Places one note record; latestps := its linear staff.
-void TimeNote(Run& run, Tag n, int32_t& latestps) {
+// Places one note record; latestps := its linear staff, measureto := the
+// larger of it and the note's end.
+void TimeNote(Run& run, Tag n, int32_t& latestps, int16_t& measureto) {
   run.part = n->part;
   run.staff = n->staff;
   run.measure = n->measure;
@@ -57,6 +58,7 @@ void TimeNote(Run& run, Tag n, int32_t& latestps) {
     n->to = Time16(run, int32_t{n->from} + n->duration - 1);
     run.lastto = n->to;
     run.lastfrom = n->from;
+    if (n->to > measureto) measureto = n->to;
   }
   // A grace note that is no chord member takes no time.
 }
@@ -65,16 +67,18 @@ void TimeNote(Run& run, Tag n, int32_t& latestps) {
 
 void progress(Run& run, FIFO q) {
   int32_t latestps = -1;  // linear staff of the latest note handled; -1 before any
+  int16_t measureto = 0;  // the latest end of a note of the measure
   WalkTags(q, [&](Tag& n) {
     if (n->tag == measuretag) {
       erasetime(run.nostaves, run.voicetime);
       run.lastto = 0;
       run.lastfrom = 0;
+      measureto = 0;
     } else if (n->tag == notetag) {
-      TimeNote(run, n, latestps);
+      TimeNote(run, n, latestps, measureto);
     } else if (n->tag == eomeasuretag) {
-      if (latestps >= 0 && latestps == run.nostaves - 1)
-        run.measures[run.measure].lastto = run.lastto;
+      // The measure is as long as its longest voice, whichever ends last.
+      if (latestps >= 0 && latestps == run.nostaves - 1) run.measures[run.measure].lastto = measureto;
     }
   });
   // The meter of every measure, read from its filled length in the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/analysis_passes.h"
@@ -140,6 +141,34 @@ TEST(Progress, MetersFromLengths) {
   ExpectMeter(*s.run, 1, 2, 4);
   EXPECT_EQ(s.run->measures[2].lastto, 0);
   ExpectMeter(*s.run, 2, 0, 4);
+}
+
+// Two 4/4 measures of one staff in divisions 1, each of the MeasureItems.
+std::string Measures(std::initializer_list<std::string> items) {
+  const std::string body = testing::MeasureItems(items);
+  const std::string measure = "    <measure>\n" + body + "    </measure>";
+  return Score({"  <part-list>", "  </part-list>", "  <part id=\"P1\">", "    <measure>",
+                "      <attributes>", "        <divisions>1</divisions>", "        <time>",
+                "          <beats>4</beats>", "          <beat-type>4</beat-type>", "        </time>",
+                "      </attributes>", body + "    </measure>", measure, "  </part>"});
+}
+
+TEST(Progress, TheMeasureIsAsLongAsItsLongestVoice) {
+  struct Case {
+    const char* what;
+    std::string xml;
+    int16_t lastto;
+  };
+  const Case cases[] = {
+      {"the last voice stops early", Measures({"1/1", "1/1", "1/1", "1/1", "b:4", "2/2"}), 4},
+      {"the last voice goes on longest", Measures({"2/1", "b:2", "3/2"}), 3},
+      {"a grace note after the last note", Measures({"3/1", "g/1"}), 3},
+  };
+  for (const Case& c : cases) {
+    AnalysedScore s(c.xml, Upto::kTime);
+    EXPECT_EQ(s.run->measures[2].lastto, c.lastto) << c.what;
+    ExpectMeter(*s.run, 2, c.lastto, 4);
+  }
 }
 
 TEST(Progress, RefusesAMeasureBeyondSixteenBits) {
