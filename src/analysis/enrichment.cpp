@@ -7,6 +7,7 @@
 #include "frame/int16.h"
 #include "frame/tag_vocabulary.h"
 #include "frame/utilities.h"
+#include "reader/tag_edits.h"
 #include "reader/tag_queries.h"
 
 namespace fermino {
@@ -69,12 +70,19 @@ void EnrichDirection(Tag n) {
   }
 }
 
+// Whether m is a record that starts where the time cursor stands: a note that
+// is no grace note, or a time-only record. A backup is carried onto it.
+bool TakesTime(Tag m) {
+  if (m->tag == hiddennotetag) return true;
+  return m->tag == notetag && m->next->tag != gracetag && m->next->tag != gracetag2;
+}
+
 void EnrichBackup(Tag n) {
   int32_t duration = 0;
   FindIProperty(n, backuptag, durationtag, duration);
   n->backup = Wrap16(duration);
   Tag m = n;
-  while (m->next != nullptr && m->tag != notetag) m = m->next;
+  while (m->next != nullptr && !TakesTime(m)) m = m->next;
   m->backup = n->backup;
 }
 

@@ -12,7 +12,8 @@ namespace fermino {
 // the start of its measure) and its voice slot's running time after it;
 // keeps each measure's voice times and its filled length on the bottom
 // staff (the latest end of its notes), and then infers each measure's meter
-// from that length. A note in a measure beyond the store is refused.
+// from that length. A time-only record gets its span but no voice time. A
+// note in a measure beyond the store is refused.
 void progress(Run& run, FIFO q);
 
 }  // namespace fermino

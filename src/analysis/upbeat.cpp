@@ -4,6 +4,7 @@
 
 #include "frame/errors.h"
 #include "frame/tag_vocabulary.h"
+#include "reader/tag_edits.h"
 
 namespace fermino {
 
@@ -32,7 +33,7 @@ void Pickup(Run& run, FIFO q, int32_t& duration) {
   bool added[kSumStaves][kSumVoices] = {};
   bool isnote = false;
   char chord = 0;
-  // Sets the cursors from the note record n.
+  // Sets the cursors from the note or time-only record n.
   auto noteCursors = [&run](Tag n) {
     run.part = n->part;
     run.staff = n->staff;
@@ -54,6 +55,12 @@ void Pickup(Run& run, FIFO q, int32_t& duration) {
         isnote = true;
         noteCursors(n);
         chord = n->chord;
+      } else if (n->tag == hiddennotetag) {
+        // A time-only record: its duration counts in its voice, if it has one.
+        isnote = false;
+        noteCursors(n);
+        chord = 0;
+        if (run.voice > 0) add(n->duration);
       } else if (n->tag == eonotetag) {
         isnote = false;
       } else if (n->tag == durationtag && isnote && chord != 'c') {

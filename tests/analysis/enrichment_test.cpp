@@ -1,6 +1,7 @@
 // Tag enrichment: what the note, direction and backup records carry.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/analysis_passes.h"
@@ -119,6 +120,45 @@ TEST(Enrich, BackupsGoToTheNextNote) {
   EXPECT_EQ(n2[0]->backup, 2);
   EXPECT_EQ(n2[1]->backup, 1);
   EXPECT_EQ(n2[1]->voice, 0);  // an empty voice text holds no digit
+}
+
+// A note element with the given child lines; "<chord/>" and "<grace/>" go
+// first, as the exporting programs write them.
+std::string Note(std::initializer_list<std::string> children, const std::string& start = "<note>") {
+  std::string r = "      " + start + "\n";
+  for (const std::string& c : children) r += "        " + c + "\n";
+  return r + "      </note>";
+}
+std::string Backup(int duration) {
+  return "      <backup>\n        <duration>" + std::to_string(duration) + "</duration>\n      </backup>";
+}
+
+TEST(Enrich, ABackupGoesToTheNextNoteThatTakesTime) {
+  // Past grace notes to the main note, and onto a time-only record.
+  AnalysedScore s(Score({"  <part id=\"P1\">", "    <measure number=\"1\">",
+                         Note({"<rest/>", "<duration>4</duration>"}), Backup(4),
+                         Note({"<grace/>", "<rest/>", "<voice>2</voice>"}),
+                         Note({"<grace/>", "<rest/>", "<voice>2</voice>"}),
+                         Note({"<rest/>", "<duration>2</duration>", "<voice>2</voice>"}), Backup(2),
+                         Note({"<rest/>", "<duration>1</duration>", "<voice>3</voice>"},
+                              "<note print-object=\"no\">"),
+                         Note({"<rest/>", "<duration>1</duration>", "<voice>3</voice>"}), "    </measure>",
+                         "  </part>"}),
+                  Upto::kStaves);
+  Enrich(*s.run, s.run->q);
+  const std::vector<Tag> notes = Notes(s);
+  ASSERT_EQ(notes.size(), 5u);
+  EXPECT_EQ(notes[1]->backup, 0);
+  EXPECT_EQ(notes[2]->backup, 0);
+  EXPECT_EQ(notes[3]->backup, 4);
+  const Tag hidden = s.find("<hidden-note>");
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(hidden->backup, 2);
+  EXPECT_EQ(notes[4]->backup, 0);
+  // Step A passes over the time-only record: no marks, no highest note number.
+  EXPECT_EQ(hidden->grace + hidden->arp + hidden->pmxvoice, 0);
+  EXPECT_EQ(s.run->lastnoteall[1][1][1], 6);
+  EXPECT_EQ(hidden->note, 5);
 }
 
 TEST(Enrich, GraceChordAndConsoleLine) {

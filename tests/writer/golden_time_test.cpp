@@ -1,0 +1,53 @@
+// Whole conversions of scores whose time the reader and the analysis must
+// keep, each output file compared byte for byte with one worked out by hand:
+// invisible notes that keep their place (a rest between two notes, a rest
+// before a second voice, two rests in a row, a rest ending the measure) and
+// those that take no time (a chord member, a grace note).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/golden.h"
+
+namespace fermino {
+namespace {
+
+struct Case {
+  const char* score;     // under tests/fixtures/golden_time
+  const char* tokens;    // option letters
+  const char* expected;  // under tests/fixtures/golden_time
+};
+
+// invisible: an invisible quarter rest between a quarter and a half; voice 2
+// entering after an invisible half rest; an invisible chord member; two
+// invisible quarters in a row and an invisible grace note; an invisible half
+// rest at the end of a measure (no meter change). The listings of
+// options P and A leave the output as it is.
+const Case kCases[] = {
+    {"invisible.xml", "", "invisible.pmx"},
+    {"invisible.xml", "PA", "invisible.pmx"},
+};
+
+TEST(GoldenTime, WholeOutputFiles) {
+  for (const Case& c : kCases) {
+    testing::ExpectOutputFile(std::string("golden_time/") + c.score, c.tokens,
+                              std::string("golden_time/") + c.expected);
+  }
+}
+
+TEST(GoldenTime, TimeOnlyRecordsInTheListings) {
+  const testing::Converted c = testing::ConvertFixture("golden_time/invisible.xml", "PA");
+  ASSERT_EQ(c.status, 0) << c.console;
+  // The invisible quarter of measure 1 (note 2) spans divisions 3 and 4.
+  EXPECT_NE(c.console.find("\n   36 :      1 :      1    1|    0    1    2    0    3    4-    0    1    0    0    0    "
+                           "0n<hidden-note>print-object=no|\n"),
+            std::string::npos)
+      << c.console;
+  // Five invisible notes keep their time; the chord member and the grace
+  // note are gone.
+  EXPECT_NE(c.console.find("\n<hidden-note>    5\n"), std::string::npos) << c.console;
+  EXPECT_NE(c.console.find("\n<note>    8\n"), std::string::npos) << c.console;
+}
+
+}  // namespace
+}  // namespace fermino
