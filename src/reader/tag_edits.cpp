@@ -40,8 +40,8 @@ bool TakesNoTime(Tag n, Tag end) {
 
 // Turns the note from n to end into a time-only record: n stays in the list
 // as "<hidden-note>", followed by the record after end, with the note's
-// duration, staff and voice.
-void HideNote(Run& run, Tag n, Tag end) {
+// duration, staff and voice (the given voice when voiceless, else its own).
+void HideNote(Run& run, Tag n, Tag end, bool voiceless) {
   Tag duration = nullptr;
   Tag staff = nullptr;
   Tag voice = nullptr;
@@ -53,7 +53,7 @@ void HideNote(Run& run, Tag n, Tag end) {
   n->tag = run.tagRecords.SharedPair(hiddennotetag, "", 32);
   n->duration = Wrap16(PropertyNumber(duration));
   n->staff = PropertyNumber(staff);
-  n->voice = PropertyNumber(voice);
+  n->voice = voiceless ? 0 : PropertyNumber(voice);
   n->next = end->next;
   if (run.q.last == end) run.q.last = n;
 }
@@ -63,13 +63,18 @@ void HideNote(Run& run, Tag n, Tag end) {
 void DelTag(Run& run) {
   Tag kept = run.q.first;
   Tag cur = kept;
+  // A voiceless forward right after a backup (no note kept in between)
+  // moves the time for the voice that follows and belongs to no voice.
+  bool afterBackup = false;
   while (Handled(cur)) {
     const Tag s = cur->next;
     if (s->tag == notetag) {
       const Tag end = EndOfNote(s);
-      if (s->printobj == 'n' && end != nullptr && !TakesNoTime(s, end)) {
+      if (end != nullptr && afterBackup && VoicelessForward(s)) {
+        HideNote(run, s, end, true);
+      } else if (s->printobj == 'n' && end != nullptr && !TakesNoTime(s, end)) {
         // An invisible note keeps its time.
-        HideNote(run, s, end);
+        HideNote(run, s, end, false);
       } else if (s->printobj == 'n') {
         // The whole note leaves the list; the walk goes on from its end
         // record, whose next still leads into the list.
@@ -78,7 +83,13 @@ void DelTag(Run& run) {
         if (run.q.last == last) run.q.last = kept;
         cur = last;
         continue;
+      } else {
+        afterBackup = false;
       }
+    } else if (s->tag == backuptag) {
+      afterBackup = true;
+    } else if (s->tag == measuretag) {
+      afterBackup = false;
     }
     cur = s;
     kept = s;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/analysis_passes.h"
@@ -129,8 +130,47 @@ std::string Note(std::initializer_list<std::string> children, const std::string&
   for (const std::string& c : children) r += "        " + c + "\n";
   return r + "      </note>";
 }
+std::string Forward(std::initializer_list<std::string> children) {
+  std::string r = "      <forward>\n";
+  for (const std::string& c : children) r += "        " + c + "\n";
+  return r + "      </forward>";
+}
 std::string Backup(int duration) {
   return "      <backup>\n        <duration>" + std::to_string(duration) + "</duration>\n      </backup>";
+}
+
+TEST(Enrich, VoicelessChordMembersAndForwardsGoOnInTheVoiceBefore) {
+  AnalysedScore s(
+      Score({"  <part id=\"P1\">", "    <measure number=\"1\">", "      <attributes>",
+             "        <staves>2</staves>", "      </attributes>",
+             Note({"<chord/>", "<rest/>"}),  // the first note of the list keeps voice 1
+             Note({"<rest/>", "<duration>2</duration>", "<voice>2</voice>", "<staff>2</staff>"}),
+             Note({"<chord/>", "<rest/>", "<staff>2</staff>"}),  // the chord's voice 2
+             Note({"<chord/>", "<rest/>", "<voice>5</voice>"}),  // its own voice
+             Note({"<chord/>", "<rest/>"}),                      // the member before it: 5
+             Forward({"<duration>1</duration>"}),                // the note before: voice 5, staff 1
+             Note({"<rest/>", "<duration>1</duration>", "<voice>2</voice>", "<staff>2</staff>"}),
+             Forward({"<duration>1</duration>"}),                      // voice 2, staff 2
+             Forward({"<duration>1</duration>", "<staff>1</staff>"}),  // voice 2, its own staff 1
+             Backup(2),
+             Note({"<grace/>", "<rest/>", "<voice>3</voice>"}),  // a grace note counts as a note
+             Forward({"<duration>1</duration>"}),                // voice 3
+             "    </measure>", "    <measure number=\"2\">",
+             Note({"<chord/>", "<rest/>"}),       // the note before it, in measure 1: voice 3
+             "    </measure>", "    <measure number=\"3\">",
+             Forward({"<duration>4</duration>", "<staff>2</staff>"}),  // a measure's first: voice 1
+             "    </measure>", "  </part>"}),
+      Upto::kStaves);
+  Enrich(*s.run, s.run->q);
+  const std::pair<int32_t, int32_t> want[] = {{1, 1}, {2, 2}, {2, 2}, {5, 1}, {5, 1}, {5, 1}, {2, 2},
+                                              {2, 2}, {2, 1}, {3, 1}, {3, 1}, {3, 1}, {1, 2}};
+  const std::vector<Tag> notes = Notes(s);
+  ASSERT_EQ(notes.size(), std::size(want));
+  for (size_t i = 0; i < notes.size(); ++i) {
+    EXPECT_EQ(std::make_pair(notes[i]->voice, notes[i]->staff), want[i]) << "note record " << i;
+  }
+  // The forward that takes staff 2 raises staff 2's highest note number.
+  EXPECT_EQ(s.run->lastnoteall[1][2][1], 8);
 }
 
 TEST(Enrich, ABackupGoesToTheNextNoteThatTakesTime) {

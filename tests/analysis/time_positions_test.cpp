@@ -164,6 +164,8 @@ TEST(Progress, TimeOnlyRecordsMoveTheCursorButFillNoVoice) {
   const Case cases[] = {
       {"invisible rests in both voices", Measures({"1/1", "h1/1", "2/1", "b:4", "h2/2", "2/2"}),
        {{1, 1, 1}, {3, 4, 3}, {3, 4, 2}}, {{2, 2}, {1, 2}}, 3, 2},
+      {"a voiceless forward after a backup", Measures({"4/1", "b:4", "f:2", "2/2"}), {{1, 4, 4}, {3, 4, 2}},
+       {{1, 2}}, 4, 2},
       {"a backup carried past grace notes", Measures({"4/1", "b:4", "g/2", "g/2", "2/2", "2/2"}),
        {{1, 4, 4}, {0, 0, 0}, {0, 0, 0}, {1, 2, 2}, {3, 4, 4}}, {}, 4, 4},
   };

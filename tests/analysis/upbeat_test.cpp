@@ -76,6 +76,8 @@ TEST(Pickup, TheLongestVoiceDecides) {
       {"staff 2 with a high voice number", FirstMeasure(4, 4, {"1/1/1", "b:1", "3/31/2"}), 3},
       {"an invisible rest counts in its voice", FirstMeasure(4, 4, {"1/1/1", "h3/1/1"}), 0},
       {"a voice entering after an invisible rest", FirstMeasure(4, 4, {"1/1/1", "b:1", "h2/2/1", "1/2/1"}), 3},
+      {"a voiceless forward after a backup counts in no voice",
+       FirstMeasure(4, 4, {"1/1/1", "b:1", "f:3", "1/2/1"}), 1},
       {"a first measure without notes", FirstMeasure(4, 4, {}), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Upbeat(c.xml), c.upbeat) << c.what;

@@ -2,6 +2,7 @@
 // request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,50 @@ TEST(DelTag, TheTimeOnlyRecord) {
   EXPECT_EQ(tail.tags(), (std::vector<std::string>{"<a>", "<hidden-note>"}));
   EXPECT_EQ(tail.run->q.last->tag.view(), "<hidden-note>");
   EXPECT_EQ(tail.run->q.last->next, nullptr);
+}
+
+// The records the reader makes of a forward of 2, with the given children.
+std::vector<std::string> Forward(std::vector<std::string> children) {
+  std::vector<std::string> r = {"<forward>", "<duration>2</duration>"};
+  r.insert(r.end(), children.begin(), children.end());
+  r.push_back("</forward>");
+  return r;
+}
+
+TEST(DelTag, AVoicelessForwardRightAfterABackupFillsNoVoice) {
+  const std::vector<std::string> note = {"<note>", "<rest/>", "<duration>2</duration>", "</note>"};
+  const std::vector<std::string> hidden = {"<note print-object=\"no\">", "<rest/>", "</note>"};
+  const std::vector<std::string> backup = {"<backup>", "<duration>4</duration>", "</backup>"};
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> body;  // the forward comes last
+    int32_t staff;                               // of the time-only record; 0 when the forward stays
+  } cases[] = {
+      {"right after the backup", {backup, Forward({"<staff>2</staff>"})}, 2},
+      {"after the backup and an invisible note", {backup, hidden, Forward({})}, 1},
+      {"a forward with a voice stays", {backup, Forward({"<voice>2</voice>"})}, 0},
+      {"a note between backup and forward", {backup, note, Forward({})}, 0},
+      {"a new measure between them", {backup, {"</measure>", "<measure>"}, Forward({})}, 0},
+      {"no backup before it", {note, Forward({})}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> body = {"<measure>"};
+    for (const auto& piece : c.body) body.insert(body.end(), piece.begin(), piece.end());
+    body.push_back("</measure>");
+    const Edited e(body);
+    if (c.staff == 0) {
+      EXPECT_NE(e.x.find("<forward>"), nullptr) << c.what;
+      continue;
+    }
+    EXPECT_EQ(e.x.find("<forward>"), nullptr) << c.what;
+    const Tag end = e.x.find("</measure>");
+    const auto records = e.x.records();
+    const Tag h = *std::find_if(records.begin(), records.end(), [end](Tag n) { return n->next == end; });
+    EXPECT_EQ(h->tag.view(), "<hidden-note>") << c.what;
+    EXPECT_EQ(h->voice, 0) << c.what;
+    EXPECT_EQ(h->duration, 2) << c.what;
+    EXPECT_EQ(h->staff, c.staff) << c.what;
+  }
 }
 
 TEST(DeleteTS, UnlinksEveryRecordButTheLastAndCounts) {

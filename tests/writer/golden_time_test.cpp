@@ -2,7 +2,10 @@
 // keep, each output file compared byte for byte with one worked out by hand:
 // invisible notes that keep their place (a rest between two notes, a rest
 // before a second voice, two rests in a row, a rest ending the measure) and
-// those that take no time (a chord member, a grace note).
+// those that take no time (a chord member, a grace note); a second voice
+// that enters late or stops early, a backup before grace notes, forwards
+// without a voice (right after a backup, and inside a voice), a chord member
+// without a voice, and a grace run with a chord member inside it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,10 +25,16 @@ struct Case {
 // entering after an invisible half rest; an invisible chord member; two
 // invisible quarters in a row and an invisible grace note; an invisible half
 // rest at the end of a measure (no meter change). The listings of
-// options P and A leave the output as it is.
+// options P and A leave the output as it is. voices: the first measure full
+// although its second voice enters late (no upbeat); a second voice that
+// stops early (no meter change); a backup before a grace note; a voiceless
+// forward right after a backup (filled in voice 2 only) and inside voice 2 (a
+// blind rest of voice 2); a chord member without a voice (in its chord's
+// voice); grace notes C, E (chord member), D counted as two.
 const Case kCases[] = {
     {"invisible.xml", "", "invisible.pmx"},
     {"invisible.xml", "PA", "invisible.pmx"},
+    {"voices.xml", "", "voices.pmx"},
 };
 
 TEST(GoldenTime, WholeOutputFiles) {
