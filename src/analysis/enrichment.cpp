@@ -7,6 +7,7 @@
 #include "frame/int16.h"
 #include "frame/tag_vocabulary.h"
 #include "frame/utilities.h"
+#include "reader/tag_edits.h"
 #include "reader/tag_queries.h"
 
 namespace fermino {
@@ -17,7 +18,15 @@ constexpr int32_t kRangeParts = 30;  // part index of the note-range tables
 constexpr int32_t kRangeStaves = 3;  // staff index 0..2
 constexpr int32_t kRangeMeasures = 500;
 
-void EnrichNote(Run& run, Tag n) {
+// The notes handled before the one being enriched: the previous one of the
+// whole list, and the latest one since the measure began or a backup went
+// back in time (none then).
+struct EarlierNotes {
+  Tag previous = nullptr;
+  Tag latest = nullptr;
+};
+
+void EnrichNote(Run& run, Tag n, EarlierNotes& earlier) {
   // A grace run goes on over measure boundaries; only a note that is no
   // grace note ends it.
   if (n->next->tag == gracetag || n->next->tag == gracetag2) {
@@ -40,8 +49,18 @@ void EnrichNote(Run& run, Tag n) {
   }
   n->voice = PropertyNumber(child[1]);
   n->staff = PropertyNumber(child[2]);
+  // A forward without a voice goes on in the voice (and, without a staff,
+  // on the staff) of the note it follows.
+  if (earlier.latest != nullptr && VoicelessForward(n)) {
+    n->voice = earlier.latest->voice;
+    if (child[2] == nullptr) n->staff = earlier.latest->staff;
+  }
   n->duration = Wrap16(PropertyNumber(child[3]));
-  if (child[4] != nullptr) n->chord = 'c';
+  if (child[4] != nullptr) {
+    n->chord = 'c';
+    // A chord member without a voice belongs to its chord's voice.
+    if (child[1] == nullptr && earlier.previous != nullptr) n->voice = earlier.previous->voice;
+  }
 
   if (n->staff < 0 || n->staff >= kRangeStaves) {
     Refuse("a note on staff " + std::to_string(n->staff) + " in part " + std::to_string(n->part) +
@@ -53,6 +72,8 @@ void EnrichNote(Run& run, Tag n) {
   }
   int32_t& highest = run.lastnoteall[n->part][n->staff][n->measure];
   highest = Max(highest, n->note);
+  earlier.previous = n;
+  earlier.latest = n;
 }
 
 void EnrichDirection(Tag n) {
@@ -69,12 +90,19 @@ void EnrichDirection(Tag n) {
   }
 }
 
+// Whether m is a record that starts where the time cursor stands: a note that
+// is no grace note, or a time-only record. A backup is carried onto it.
+bool TakesTime(Tag m) {
+  if (m->tag == hiddennotetag) return true;
+  return m->tag == notetag && m->next->tag != gracetag && m->next->tag != gracetag2;
+}
+
 void EnrichBackup(Tag n) {
   int32_t duration = 0;
   FindIProperty(n, backuptag, durationtag, duration);
   n->backup = Wrap16(duration);
   Tag m = n;
-  while (m->next != nullptr && m->tag != notetag) m = m->next;
+  while (m->next != nullptr && !TakesTime(m)) m = m->next;
   m->backup = n->backup;
 }
 
@@ -82,13 +110,17 @@ void EnrichBackup(Tag n) {
 
 void Enrich(Run& run, FIFO q) {
   run.lastarpeggio = 0;
+  EarlierNotes earlier;
   WalkTags(q, [&](Tag& n) {
     if (n->tag == notetag) {
-      EnrichNote(run, n);
+      EnrichNote(run, n, earlier);
     } else if (n->tag == directiontag) {
       EnrichDirection(n);
     } else if (n->tag == backuptag) {
       EnrichBackup(n);
+      earlier.latest = nullptr;
+    } else if (n->tag == measuretag) {
+      earlier.latest = nullptr;
     }
   });
   Enrich2(run, run.q);

@@ -11,7 +11,11 @@ namespace fermino {
 // Annotates the tag records: each note gets its voice, staff, duration,
 // chord mark, grace-run and arpeggio positions; each direction its staff
 // and the note number and voice of the next note; each backup its duration,
-// which the next note carries too. Raises lastnoteall. Ends with Enrich2.
+// which the next note that takes time (or time-only record) carries too. A
+// chord member without a voice takes the voice of the note before it; a
+// forward without a voice that follows a note of its measure with no backup
+// between goes on in that note's voice (and staff, when it names none).
+// Raises lastnoteall. Ends with Enrich2.
 // A note on staff 3 or more (or below 0) is refused.
 void Enrich(Run& run, FIFO q);
 

@@ -6,6 +6,7 @@
 #include "analysis/linear_staves.h"
 #include "frame/errors.h"
 #include "frame/tag_vocabulary.h"
+#include "reader/tag_edits.h"
 #include "vocabulary/durations.h"
 
 namespace fermino {
@@ -22,8 +23,9 @@ int16_t Time16(const Run& run, int32_t value) {
   return static_cast<int16_t>(value);
 }
 
-// Places one note record; latestps := its linear staff.
-void TimeNote(Run& run, Tag n, int32_t& latestps) {
+// The cursors part, staff and measure from the note or time-only record n;
+// returns its linear staff.
+int32_t NoteCursors(Run& run, Tag n) {
   run.part = n->part;
   run.staff = n->staff;
   run.measure = n->measure;
@@ -36,6 +38,22 @@ void TimeNote(Run& run, Tag n, int32_t& latestps) {
     Refuse("a note on linear staff " + std::to_string(ps) + " (limit " +
            std::to_string(kLinearStaves) + " staves)");
   }
+  return ps;
+}
+
+// The span of n, which starts after the latest one, moved back by a backup
+// before it; the time cursor moves to it.
+void Span(Run& run, Tag n) {
+  n->from = Time16(run, int32_t{run.lastto} + 1 - n->backup);
+  n->to = Time16(run, int32_t{n->from} + n->duration - 1);
+  run.lastto = n->to;
+  run.lastfrom = n->from;
+}
+
+// Places one note record; latestps := its linear staff, measureto := the
+// larger of it and the note's end.
+void TimeNote(Run& run, Tag n, int32_t& latestps, int16_t& measureto) {
+  const int32_t ps = NoteCursors(run, n);
   const int32_t slot = VOICE01(run, ps, n->voice, run.measure);
   run.voice = slot;
   latestps = ps;
@@ -53,28 +71,38 @@ void TimeNote(Run& run, Tag n, int32_t& latestps) {
       run.measures[run.measure].voicetime[ps][slot] = t;
     }
     n->time = t;
-    n->from = Time16(run, int32_t{run.lastto} + 1 - n->backup);
-    n->to = Time16(run, int32_t{n->from} + n->duration - 1);
-    run.lastto = n->to;
-    run.lastfrom = n->from;
+    Span(run, n);
+    if (n->to > measureto) measureto = n->to;
   }
   // A grace note that is no chord member takes no time.
+}
+
+// Places a time-only record: it moves the time cursor like a note but
+// fills no voice, so its time stays to be filled with invisible rests.
+void TimeHidden(Run& run, Tag n, int32_t& latestps, int16_t& measureto) {
+  latestps = NoteCursors(run, n);
+  Span(run, n);
+  if (n->to > measureto) measureto = n->to;
 }
 
 }  // namespace
 
 void progress(Run& run, FIFO q) {
   int32_t latestps = -1;  // linear staff of the latest note handled; -1 before any
+  int16_t measureto = 0;  // the latest end of a note of the measure
   WalkTags(q, [&](Tag& n) {
     if (n->tag == measuretag) {
       erasetime(run.nostaves, run.voicetime);
       run.lastto = 0;
       run.lastfrom = 0;
+      measureto = 0;
     } else if (n->tag == notetag) {
-      TimeNote(run, n, latestps);
+      TimeNote(run, n, latestps, measureto);
+    } else if (n->tag == hiddennotetag) {
+      TimeHidden(run, n, latestps, measureto);
     } else if (n->tag == eomeasuretag) {
-      if (latestps >= 0 && latestps == run.nostaves - 1)
-        run.measures[run.measure].lastto = run.lastto;
+      // The measure is as long as its longest voice, whichever ends last.
+      if (latestps >= 0 && latestps == run.nostaves - 1) run.measures[run.measure].lastto = measureto;
     }
   });
   // The meter of every measure, read from its filled length in the

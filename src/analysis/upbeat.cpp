@@ -4,6 +4,7 @@
 
 #include "frame/errors.h"
 #include "frame/tag_vocabulary.h"
+#include "reader/tag_edits.h"
 
 namespace fermino {
 
@@ -29,34 +30,57 @@ void Pickup(Run& run, FIFO q, int32_t& duration) {
   while (Handled(n) && n->tag != measuretag) n = n->next;
   duration = 0;
   int32_t sum[kSumStaves][kSumVoices] = {};
+  bool added[kSumStaves][kSumVoices] = {};
   bool isnote = false;
-  bool anynote = false;
   char chord = 0;
+  // Sets the cursors from the note or time-only record n.
+  auto noteCursors = [&run](Tag n) {
+    run.part = n->part;
+    run.staff = n->staff;
+    run.voice = n->voice;
+    if (run.staff < 0 || run.staff >= kSumStaves || run.voice < 0 || run.voice >= kSumVoices) {
+      Refuse("a note of the first measure on staff " + std::to_string(run.staff) + ", voice " +
+             std::to_string(run.voice));
+    }
+  };
+  auto add = [&](int32_t value) {
+    int32_t& s = sum[run.staff][run.voice];
+    s = Add32(s, value);
+    added[run.staff][run.voice] = true;
+  };
   if (n != nullptr) {
     const std::string endtag(n->endtag().view());
     for (; Handled(n) && n->tag != endtag; n = n->next) {
       if (n->tag == notetag) {
         isnote = true;
-        anynote = true;
-        run.part = n->part;
-        run.staff = n->staff;
-        run.voice = n->voice;
+        noteCursors(n);
         chord = n->chord;
-        if (run.staff < 0 || run.staff >= kSumStaves || run.voice < 0 || run.voice >= kSumVoices) {
-          Refuse("a note of the first measure on staff " + std::to_string(run.staff) + ", voice " +
-                 std::to_string(run.voice));
-        }
+      } else if (n->tag == hiddennotetag) {
+        // A time-only record: its duration counts in its voice, if it has one.
+        isnote = false;
+        noteCursors(n);
+        chord = 0;
+        if (run.voice > 0) add(n->duration);
       } else if (n->tag == eonotetag) {
         isnote = false;
       } else if (n->tag == durationtag && isnote && chord != 'c') {
         int32_t noteduration = 0;
         StrToInt(n->between, noteduration);
-        int32_t& s = sum[run.staff][run.voice];
-        s = Add32(s, noteduration);
+        add(noteduration);
       }
     }
   }
-  if (anynote) duration = sum[run.staff][run.voice];
+  // The longest voice: a voice that enters late or stops early does not
+  // make the measure short.
+  bool any = false;
+  for (int32_t s = 0; s < kSumStaves; ++s) {
+    for (int32_t v = 0; v < kSumVoices; ++v) {
+      if (added[s][v] && (!any || sum[s][v] > duration)) {
+        duration = sum[s][v];
+        any = true;
+      }
+    }
+  }
   con.Ln();
   con.String("Duration of 1st measure : ");
   con.Int(duration, 5);

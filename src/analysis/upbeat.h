@@ -9,10 +9,10 @@
 namespace fermino {
 
 // duration := the upbeat in divisions, 0 when the first measure of part 1
-// is complete: the sum of the durations of the voice of the measure's last
-// note record (chord members left out), unless it equals part 1's nominal
-// measure length. A first measure without notes gives 0. Writes its
-// console lines.
+// is complete: the largest sum of durations of one staff and voice (chord
+// members left out, time-only records counted in their voice), unless it
+// equals part 1's nominal measure length. A first measure without notes
+// gives 0. Writes its console lines.
 void Pickup(Run& run, FIFO q, int32_t& duration);
 
 }  // namespace fermino

@@ -1,6 +1,8 @@
 #include "reader/tag_edits.h"
 
+#include "frame/int16.h"
 #include "frame/tag_vocabulary.h"
+#include "reader/tag_queries.h"
 
 namespace fermino {
 
@@ -27,25 +29,70 @@ void Unlink(Run& run, Tag prev, Tag n) {
   if (run.q.last == n) run.q.last = prev;
 }
 
+// Whether a record of the note from n to end is a chord or grace mark: such
+// a note takes no time of its own.
+bool TakesNoTime(Tag n, Tag end) {
+  for (Tag m = n->next; m != end; m = m->next) {
+    if (m->tag == chordtag || m->tag == "<chord>" || m->tag == gracetag || m->tag == gracetag2) return true;
+  }
+  return false;
+}
+
+// Turns the note from n to end into a time-only record: n stays in the list
+// as "<hidden-note>", followed by the record after end, with the note's
+// duration, staff and voice (the given voice when voiceless, else its own).
+void HideNote(Run& run, Tag n, Tag end, bool voiceless) {
+  Tag duration = nullptr;
+  Tag staff = nullptr;
+  Tag voice = nullptr;
+  for (Tag m = n->next; m != end; m = m->next) {
+    if (m->tag == durationtag && duration == nullptr) duration = m;
+    if (m->tag == stafftag) staff = m;
+    if (m->tag == voicetag) voice = m;
+  }
+  n->tag = run.tagRecords.SharedPair(hiddennotetag, "", 32);
+  n->duration = Wrap16(PropertyNumber(duration));
+  n->staff = PropertyNumber(staff);
+  n->voice = voiceless ? 0 : PropertyNumber(voice);
+  n->next = end->next;
+  if (run.q.last == end) run.q.last = n;
+}
+
 }  // namespace
 
 void DelTag(Run& run) {
   Tag kept = run.q.first;
   Tag cur = kept;
+  // A voiceless forward right after a backup (no note kept in between)
+  // moves the time for the voice that follows and belongs to no voice.
+  bool afterBackup = false;
   while (Handled(cur)) {
     const Tag s = cur->next;
-    if (s->tag == notetag && s->printobj == 'n') {
-      // The whole note leaves the list; the walk goes on from its end record,
-      // whose next still leads into the list.
+    if (s->tag == notetag) {
       const Tag end = EndOfNote(s);
-      const Tag last = end != nullptr ? end : s;
-      kept->next = last->next;
-      if (run.q.last == last) run.q.last = kept;
-      cur = last;
-    } else {
-      cur = s;
-      kept = s;
+      if (end != nullptr && afterBackup && VoicelessForward(s)) {
+        HideNote(run, s, end, true);
+      } else if (s->printobj == 'n' && end != nullptr && !TakesNoTime(s, end)) {
+        // An invisible note keeps its time.
+        HideNote(run, s, end, false);
+      } else if (s->printobj == 'n') {
+        // The whole note leaves the list; the walk goes on from its end
+        // record, whose next still leads into the list.
+        const Tag last = end != nullptr ? end : s;
+        kept->next = last->next;
+        if (run.q.last == last) run.q.last = kept;
+        cur = last;
+        continue;
+      } else {
+        afterBackup = false;
+      }
+    } else if (s->tag == backuptag) {
+      afterBackup = true;
+    } else if (s->tag == measuretag) {
+      afterBackup = false;
     }
+    cur = s;
+    kept = s;
   }
 }
 

@@ -62,6 +62,17 @@ void findnextnote(Tag n, Tag& m) {
   }
 }
 
+bool VoicelessForward(Tag n) {
+  const Tag rest = n->next;
+  if (n->tag != notetag || rest == nullptr || rest->tag != resttag) return false;
+  const Tag forward = rest->next;
+  if (forward == nullptr || forward->tag != forwardtag) return false;
+  for (Tag m = forward; m != nullptr && m->tag != eonotetag; m = m->next) {
+    if (m->tag == voicetag) return false;
+  }
+  return true;
+}
+
 void arplen(Tag n, int32_t& maxarp) {
   maxarp = 0;
   if (n->arp != 1) return;
@@ -80,7 +91,7 @@ void gracelen(Tag n, int32_t& maxgrace) {
   Tag m = nullptr;
   do {
     findnextnote(n, m);
-    if (n->chord != 'c') maxgrace = Max(maxgrace, n->grace);
+    if (n->chord != 'c') ++maxgrace;
     if (m == n) break;
     n = m;
   } while (m->grace != 0);

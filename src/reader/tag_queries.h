@@ -45,10 +45,15 @@ int32_t PropertyNumber(Tag found);
 // tested), or the last record of the list.
 void findnextnote(Tag n, Tag& m);
 
+// Whether the "<note>" record n is the reader's record of a forward ("<note>",
+// "<rest/>", "<forward>") without a "<voice>" up to the note's "</note>".
+bool VoicelessForward(Tag n);
+
 // maxarp := notes of the arpeggio that starts at n, 0 when n starts none.
 void arplen(Tag n, int32_t& maxarp);
 
-// maxgrace := grace notes (chord members not counted) of the run at n.
+// maxgrace := the number of grace notes in the run at n, chord members not
+// counted; 0 when n starts none.
 void gracelen(Tag n, int32_t& maxgrace);
 
 // The end-tag text of pattern, "</" and pattern from its second character

@@ -1,6 +1,8 @@
 // Tag enrichment: what the note, direction and backup records carry.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "support/analysis_passes.h"
@@ -119,6 +121,84 @@ TEST(Enrich, BackupsGoToTheNextNote) {
   EXPECT_EQ(n2[0]->backup, 2);
   EXPECT_EQ(n2[1]->backup, 1);
   EXPECT_EQ(n2[1]->voice, 0);  // an empty voice text holds no digit
+}
+
+// A note element with the given child lines; "<chord/>" and "<grace/>" go
+// first, as the exporting programs write them.
+std::string Note(std::initializer_list<std::string> children, const std::string& start = "<note>") {
+  std::string r = "      " + start + "\n";
+  for (const std::string& c : children) r += "        " + c + "\n";
+  return r + "      </note>";
+}
+std::string Forward(std::initializer_list<std::string> children) {
+  std::string r = "      <forward>\n";
+  for (const std::string& c : children) r += "        " + c + "\n";
+  return r + "      </forward>";
+}
+std::string Backup(int duration) {
+  return "      <backup>\n        <duration>" + std::to_string(duration) + "</duration>\n      </backup>";
+}
+
+TEST(Enrich, VoicelessChordMembersAndForwardsGoOnInTheVoiceBefore) {
+  AnalysedScore s(
+      Score({"  <part id=\"P1\">", "    <measure number=\"1\">", "      <attributes>",
+             "        <staves>2</staves>", "      </attributes>",
+             Note({"<chord/>", "<rest/>"}),  // the first note of the list keeps voice 1
+             Note({"<rest/>", "<duration>2</duration>", "<voice>2</voice>", "<staff>2</staff>"}),
+             Note({"<chord/>", "<rest/>", "<staff>2</staff>"}),  // the chord's voice 2
+             Note({"<chord/>", "<rest/>", "<voice>5</voice>"}),  // its own voice
+             Note({"<chord/>", "<rest/>"}),                      // the member before it: 5
+             Forward({"<duration>1</duration>"}),                // the note before: voice 5, staff 1
+             Note({"<rest/>", "<duration>1</duration>", "<voice>2</voice>", "<staff>2</staff>"}),
+             Forward({"<duration>1</duration>"}),                      // voice 2, staff 2
+             Forward({"<duration>1</duration>", "<staff>1</staff>"}),  // voice 2, its own staff 1
+             Backup(2),
+             Note({"<grace/>", "<rest/>", "<voice>3</voice>"}),  // a grace note counts as a note
+             Forward({"<duration>1</duration>"}),                // voice 3
+             "    </measure>", "    <measure number=\"2\">",
+             Note({"<chord/>", "<rest/>"}),       // the note before it, in measure 1: voice 3
+             "    </measure>", "    <measure number=\"3\">",
+             Forward({"<duration>4</duration>", "<staff>2</staff>"}),  // a measure's first: voice 1
+             "    </measure>", "  </part>"}),
+      Upto::kStaves);
+  Enrich(*s.run, s.run->q);
+  const std::pair<int32_t, int32_t> want[] = {{1, 1}, {2, 2}, {2, 2}, {5, 1}, {5, 1}, {5, 1}, {2, 2},
+                                              {2, 2}, {2, 1}, {3, 1}, {3, 1}, {3, 1}, {1, 2}};
+  const std::vector<Tag> notes = Notes(s);
+  ASSERT_EQ(notes.size(), std::size(want));
+  for (size_t i = 0; i < notes.size(); ++i) {
+    EXPECT_EQ(std::make_pair(notes[i]->voice, notes[i]->staff), want[i]) << "note record " << i;
+  }
+  // The forward that takes staff 2 raises staff 2's highest note number.
+  EXPECT_EQ(s.run->lastnoteall[1][2][1], 8);
+}
+
+TEST(Enrich, ABackupGoesToTheNextNoteThatTakesTime) {
+  // Past grace notes to the main note, and onto a time-only record.
+  AnalysedScore s(Score({"  <part id=\"P1\">", "    <measure number=\"1\">",
+                         Note({"<rest/>", "<duration>4</duration>"}), Backup(4),
+                         Note({"<grace/>", "<rest/>", "<voice>2</voice>"}),
+                         Note({"<grace/>", "<rest/>", "<voice>2</voice>"}),
+                         Note({"<rest/>", "<duration>2</duration>", "<voice>2</voice>"}), Backup(2),
+                         Note({"<rest/>", "<duration>1</duration>", "<voice>3</voice>"},
+                              "<note print-object=\"no\">"),
+                         Note({"<rest/>", "<duration>1</duration>", "<voice>3</voice>"}), "    </measure>",
+                         "  </part>"}),
+                  Upto::kStaves);
+  Enrich(*s.run, s.run->q);
+  const std::vector<Tag> notes = Notes(s);
+  ASSERT_EQ(notes.size(), 5u);
+  EXPECT_EQ(notes[1]->backup, 0);
+  EXPECT_EQ(notes[2]->backup, 0);
+  EXPECT_EQ(notes[3]->backup, 4);
+  const Tag hidden = s.find("<hidden-note>");
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(hidden->backup, 2);
+  EXPECT_EQ(notes[4]->backup, 0);
+  // Step A passes over the time-only record: no marks, no highest note number.
+  EXPECT_EQ(hidden->grace + hidden->arp + hidden->pmxvoice, 0);
+  EXPECT_EQ(s.run->lastnoteall[1][1][1], 6);
+  EXPECT_EQ(hidden->note, 5);
 }
 
 TEST(Enrich, GraceChordAndConsoleLine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/analysis_passes.h"
@@ -140,6 +141,72 @@ TEST(Progress, MetersFromLengths) {
   ExpectMeter(*s.run, 1, 2, 4);
   EXPECT_EQ(s.run->measures[2].lastto, 0);
   ExpectMeter(*s.run, 2, 0, 4);
+}
+
+// Two 4/4 measures of one staff in divisions 1, each of the MeasureItems.
+std::string Measures(std::initializer_list<std::string> items) {
+  const std::string body = testing::MeasureItems(items);
+  const std::string measure = "    <measure>\n" + body + "    </measure>";
+  return Score({"  <part-list>", "  </part-list>", "  <part id=\"P1\">", "    <measure>",
+                "      <attributes>", "        <divisions>1</divisions>", "        <time>",
+                "          <beats>4</beats>", "          <beat-type>4</beat-type>", "        </time>",
+                "      </attributes>", body + "    </measure>", measure, "  </part>"});
+}
+
+TEST(Progress, TimeOnlyRecordsMoveTheCursorButFillNoVoice) {
+  struct Case {
+    const char* what;
+    std::string xml;
+    std::vector<Span> notes;                      // the note records of the measure
+    std::vector<std::pair<int16_t, int16_t>> hidden;  // the time-only records
+    int16_t slot0, slot1;                         // voice times
+  };
+  const Case cases[] = {
+      {"invisible rests in both voices", Measures({"1/1", "h1/1", "2/1", "b:4", "h2/2", "2/2"}),
+       {{1, 1, 1}, {3, 4, 3}, {3, 4, 2}}, {{2, 2}, {1, 2}}, 3, 2},
+      {"a voiceless forward after a backup", Measures({"4/1", "b:4", "f:2", "2/2"}), {{1, 4, 4}, {3, 4, 2}},
+       {{1, 2}}, 4, 2},
+      {"a backup carried past grace notes", Measures({"4/1", "b:4", "g/2", "g/2", "2/2", "2/2"}),
+       {{1, 4, 4}, {0, 0, 0}, {0, 0, 0}, {1, 2, 2}, {3, 4, 4}}, {}, 4, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnalysedScore s(c.xml, Upto::kTime);
+    for (int32_t m : {1, 2}) {
+      ExpectSpans(s, m, c.notes);
+      std::vector<std::pair<int16_t, int16_t>> hidden;
+      for (Tag n : s.records()) {
+        if (n->tag == "<hidden-note>" && n->measure == m) {
+          hidden.emplace_back(n->from, n->to);
+          EXPECT_EQ(n->time, 0);
+        }
+      }
+      EXPECT_EQ(hidden, c.hidden);
+      EXPECT_EQ(s.run->measures[m].voicetime[0][0], c.slot0);
+      EXPECT_EQ(s.run->measures[m].voicetime[0][1], c.slot1);
+      EXPECT_EQ(s.run->measures[m].lastto, 4);
+      ExpectMeter(*s.run, m, 4, 4);
+    }
+  }
+}
+
+TEST(Progress, TheMeasureIsAsLongAsItsLongestVoice) {
+  struct Case {
+    const char* what;
+    std::string xml;
+    int16_t lastto;
+  };
+  const Case cases[] = {
+      {"the last voice stops early", Measures({"1/1", "1/1", "1/1", "1/1", "b:4", "2/2"}), 4},
+      {"the last voice goes on longest", Measures({"2/1", "b:2", "3/2"}), 3},
+      {"a time-only record ends it", Measures({"1/1", "h2/1"}), 3},
+      {"a grace note after the last note", Measures({"3/1", "g/1"}), 3},
+  };
+  for (const Case& c : cases) {
+    AnalysedScore s(c.xml, Upto::kTime);
+    EXPECT_EQ(s.run->measures[2].lastto, c.lastto) << c.what;
+    ExpectMeter(*s.run, 2, c.lastto, 4);
+  }
 }
 
 TEST(Progress, RefusesAMeasureBeyondSixteenBits) {

@@ -1,4 +1,4 @@
-// The upbeat: the first measure of part 1 measured on one voice.
+// The upbeat: the first measure of part 1 measured on its longest voice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,29 +13,9 @@ using testing::AnalysisFixture;
 using testing::Score;
 using testing::Upto;
 
-// A first measure in divisions 1 and the given meter; items are notes
-// "d/v/s" (duration, voice, staff; "c" in front for a chord member) or
-// backups "b:d".
+// A first measure in divisions 1 and the given meter, of MeasureItems.
 std::string FirstMeasure(int beats, int beattype, std::initializer_list<std::string> items) {
-  std::string body;
-  for (const std::string& item : items) {
-    if (item.starts_with("b:")) {
-      body +=
-          "      <backup>\n        <duration>" + item.substr(2) + "</duration>\n      </backup>\n";
-      continue;
-    }
-    const bool chord = item.starts_with("c");
-    const std::string fields = chord ? item.substr(1) : item;
-    const size_t a = fields.find('/'), b = fields.rfind('/');
-    body += "      <note>\n";
-    if (chord) body += "        <chord/>\n";
-    body +=
-        "        <pitch>\n          <step>C</step>\n          <octave>4</octave>\n        "
-        "</pitch>\n";
-    body += "        <duration>" + fields.substr(0, a) + "</duration>\n";
-    body += "        <voice>" + fields.substr(a + 1, b - a - 1) + "</voice>\n";
-    body += "        <staff>" + fields.substr(b + 1) + "</staff>\n      </note>\n";
-  }
+  std::string body = testing::MeasureItems(items);
   if (!body.empty()) body.pop_back();
   return Score({"  <part-list>",
                 "  </part-list>",
@@ -77,7 +57,7 @@ TEST(Pickup, ConsoleLinesOfAOneQuarterUpbeat) {
             "\nPickup :     1    4");
 }
 
-TEST(Pickup, TheVoiceOfTheLastNoteDecides) {
+TEST(Pickup, TheLongestVoiceDecides) {
   struct Case {
     const char* what;
     std::string xml;
@@ -87,11 +67,17 @@ TEST(Pickup, TheVoiceOfTheLastNoteDecides) {
       {"four quarters fill 4/4", FirstMeasure(4, 4, {"1/1/1", "1/1/1", "1/1/1", "1/1/1"}), 0},
       {"voice 2 fills it too",
        FirstMeasure(4, 4, {"1/1/1", "1/1/1", "1/1/1", "1/1/1", "b:4", "2/2/1", "2/2/1"}), 0},
-      {"voice 2 holds one half",
-       FirstMeasure(4, 4, {"1/1/1", "1/1/1", "1/1/1", "1/1/1", "b:4", "2/2/1"}), 2},
+      {"voice 1 fills it, voice 2 holds one half",
+       FirstMeasure(4, 4, {"1/1/1", "1/1/1", "1/1/1", "1/1/1", "b:4", "2/2/1"}), 0},
+      {"the longer of two short voices", FirstMeasure(4, 4, {"2/1/1", "b:2", "1/2/1"}), 2},
+      {"a later voice longer than the first", FirstMeasure(4, 4, {"1/1/1", "b:1", "3/2/1"}), 3},
       {"a chord counts once", FirstMeasure(3, 4, {"1/1/1", "c1/1/1", "c1/1/1", "1/1/1"}), 2},
       {"a longer measure is an upbeat too", FirstMeasure(2, 4, {"2/1/1", "1/1/1"}), 3},
-      {"staff 2 with a high voice number", FirstMeasure(4, 4, {"4/1/1", "b:4", "2/31/2"}), 2},
+      {"staff 2 with a high voice number", FirstMeasure(4, 4, {"1/1/1", "b:1", "3/31/2"}), 3},
+      {"an invisible rest counts in its voice", FirstMeasure(4, 4, {"1/1/1", "h3/1/1"}), 0},
+      {"a voice entering after an invisible rest", FirstMeasure(4, 4, {"1/1/1", "b:1", "h2/2/1", "1/2/1"}), 3},
+      {"a voiceless forward after a backup counts in no voice",
+       FirstMeasure(4, 4, {"1/1/1", "b:1", "f:3", "1/2/1"}), 1},
       {"a first measure without notes", FirstMeasure(4, 4, {}), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Upbeat(c.xml), c.upbeat) << c.what;

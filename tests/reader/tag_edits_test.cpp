@@ -2,6 +2,7 @@
 // request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,22 +26,41 @@ std::vector<std::string> Listing(const MusicXMLRun& x) {
   return r;
 }
 
-TEST(DelTag, RemovesInvisibleNotesWithTheirChildren) {
+// Reads the body lines inside the root element and runs DelTag.
+struct Edited {
+  MusicXMLRun x;
+  explicit Edited(const std::vector<std::string>& body) : x(Read(body)) { DelTag(*x.run); }
+  static std::string Read(const std::vector<std::string>& body) {
+    std::string text;
+    for (const auto& l : body) text += l + "\n";
+    return Lines({kDecl, kDoctype, "<score-partwise>"}) + text + "</score-partwise>\n";
+  }
+};
+
+TEST(DelTag, InvisibleNotesKeepTheirTimeOrLeave) {
   struct Case {
     const char* what;
     std::vector<std::string> body;
     std::vector<std::string> want;
   } cases[] = {
-      {"the middle of three notes",
+      {"the middle of three notes: its record stays, its children leave",
        {"<measure>", "<note>", "<step>C</step>", "</note>", "<note print-object=\"no\">", "<step>D</step>",
         "<notations>", "<slur type=\"start\"/>", "</notations>", "</note>", "<note>", "<step>E</step>", "</note>",
         "</measure>"},
-       {"<score-partwise>:0", "<measure>:0", "<note>:1", "<step>:1", "</note>:0", "<note>:3", "<step>:3",
-        "</note>:0", "</measure>:0", "</score-partwise>:0"}},
+       {"<score-partwise>:0", "<measure>:0", "<note>:1", "<step>:1", "</note>:0", "<hidden-note>:2", "<note>:3",
+        "<step>:3", "</note>:0", "</measure>:0", "</score-partwise>:0"}},
       {"two in a row",
        {"<measure>", "<note print-object=\"no\">", "<rest/>", "</note>", "<note print-object=\"no\">", "<rest/>",
         "</note>", "<note>", "</note>", "</measure>"},
-       {"<score-partwise>:0", "<measure>:0", "<note>:3", "</note>:0", "</measure>:0", "</score-partwise>:0"}},
+       {"<score-partwise>:0", "<measure>:0", "<hidden-note>:1", "<hidden-note>:2", "<note>:3", "</note>:0",
+        "</measure>:0", "</score-partwise>:0"}},
+      {"chord members and grace notes take no time: removed with all their records",
+       {"<measure>", "<note>", "<step>C</step>", "</note>", "<note print-object=\"no\">", "<chord/>",
+        "<step>E</step>", "</note>", "<note print-object=\"no\">", "<chord id=\"x\"/>", "</note>",
+        "<note print-object=\"no\">", "<grace/>", "<step>D</step>", "</note>", "<note print-object=\"no\">",
+        "<grace slash=\"yes\"/>", "</note>", "<note>", "<step>D</step>", "</note>", "</measure>"},
+       {"<score-partwise>:0", "<measure>:0", "<note>:1", "<step>:1", "</note>:0", "<note>:6", "<step>:6",
+        "</note>:0", "</measure>:0", "</score-partwise>:0"}},
       {"other values stay",
        {"<note print-object=\"No\">", "</note>", "<note print-object=\"yes\">", "</note>",
         "<rest print-object=\"no\"/>"},
@@ -49,18 +69,88 @@ TEST(DelTag, RemovesInvisibleNotesWithTheirChildren) {
        {"<note print-object=\"no\"><rest/></note>", "<note>", "<step>C</step>", "</note>"},
        {"<score-partwise>:0", "<note>:1", "<step>:1", "</note>:0", "</score-partwise>:0"}},
   };
-  for (const auto& c : cases) {
-    std::string body;
-    for (const auto& l : c.body) body += l + "\n";
-    MusicXMLRun x(Lines({kDecl, kDoctype, "<score-partwise>"}) + body + "</score-partwise>\n");
-    DelTag(*x.run);
-    EXPECT_EQ(Listing(x), c.want) << c.what;
-  }
+  for (const auto& c : cases) EXPECT_EQ(Listing(Edited(c.body).x), c.want) << c.what;
 
   // A cut-off file: the invisible note has no end record at all.
   MusicXMLRun cut(Lines({kDecl, kDoctype, "<a>", "<note print-object=\"no\">", "<step>C</step>", "<b>"}));
   DelTag(*cut.run);
   EXPECT_EQ(cut.tags(), (std::vector<std::string>{"<a>", "<step>", "<b>"}));
+}
+
+TEST(DelTag, TheTimeOnlyRecord) {
+  // Duration, staff and voice from the note's records (the last staff and
+  // voice when there are several); 1 for each one missing.
+  Edited e({"<measure>", "<note print-object=\"no\" default-x=\"12\">", "<rest/>", "<duration>70000</duration>",
+            "<voice>3</voice>", "<voice>4</voice>", "<staff>2</staff>", "</note>", "<note print-object=\"no\">",
+            "<rest/>", "</note>", "</measure>"});
+  const Tag h = e.x.find("<hidden-note>");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->endtag().view(), "");
+  EXPECT_EQ(h->duration, static_cast<int16_t>(70000 - 65536));  // cut to 16 bits
+  EXPECT_EQ(h->voice, 4);
+  EXPECT_EQ(h->staff, 2);
+  EXPECT_EQ(h->printobj, 'n');
+  EXPECT_EQ(h->measure, 1);
+  EXPECT_EQ(h->note, 1);
+  EXPECT_EQ(h->names(1), "default-x");
+  const Tag bare = e.x.find("<hidden-note>", 1);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(h->next, bare);
+  EXPECT_EQ(bare->next->tag.view(), "</measure>");
+  EXPECT_EQ(bare->duration, 1);
+  EXPECT_EQ(bare->voice, 1);
+  EXPECT_EQ(bare->staff, 1);
+
+  // At the end of the list the record becomes the list's last.
+  MusicXMLRun tail(Lines({kDecl, kDoctype, "<a>", "<note print-object=\"no\">", "<rest/>", "</note>"}));
+  DelTag(*tail.run);
+  EXPECT_EQ(tail.tags(), (std::vector<std::string>{"<a>", "<hidden-note>"}));
+  EXPECT_EQ(tail.run->q.last->tag.view(), "<hidden-note>");
+  EXPECT_EQ(tail.run->q.last->next, nullptr);
+}
+
+// The records the reader makes of a forward of 2, with the given children.
+std::vector<std::string> Forward(std::vector<std::string> children) {
+  std::vector<std::string> r = {"<forward>", "<duration>2</duration>"};
+  r.insert(r.end(), children.begin(), children.end());
+  r.push_back("</forward>");
+  return r;
+}
+
+TEST(DelTag, AVoicelessForwardRightAfterABackupFillsNoVoice) {
+  const std::vector<std::string> note = {"<note>", "<rest/>", "<duration>2</duration>", "</note>"};
+  const std::vector<std::string> hidden = {"<note print-object=\"no\">", "<rest/>", "</note>"};
+  const std::vector<std::string> backup = {"<backup>", "<duration>4</duration>", "</backup>"};
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> body;  // the forward comes last
+    int32_t staff;                               // of the time-only record; 0 when the forward stays
+  } cases[] = {
+      {"right after the backup", {backup, Forward({"<staff>2</staff>"})}, 2},
+      {"after the backup and an invisible note", {backup, hidden, Forward({})}, 1},
+      {"a forward with a voice stays", {backup, Forward({"<voice>2</voice>"})}, 0},
+      {"a note between backup and forward", {backup, note, Forward({})}, 0},
+      {"a new measure between them", {backup, {"</measure>", "<measure>"}, Forward({})}, 0},
+      {"no backup before it", {note, Forward({})}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> body = {"<measure>"};
+    for (const auto& piece : c.body) body.insert(body.end(), piece.begin(), piece.end());
+    body.push_back("</measure>");
+    const Edited e(body);
+    if (c.staff == 0) {
+      EXPECT_NE(e.x.find("<forward>"), nullptr) << c.what;
+      continue;
+    }
+    EXPECT_EQ(e.x.find("<forward>"), nullptr) << c.what;
+    const Tag end = e.x.find("</measure>");
+    const auto records = e.x.records();
+    const Tag h = *std::find_if(records.begin(), records.end(), [end](Tag n) { return n->next == end; });
+    EXPECT_EQ(h->tag.view(), "<hidden-note>") << c.what;
+    EXPECT_EQ(h->voice, 0) << c.what;
+    EXPECT_EQ(h->duration, 2) << c.what;
+    EXPECT_EQ(h->staff, c.staff) << c.what;
+  }
 }
 
 TEST(DeleteTS, UnlinksEveryRecordButTheLastAndCounts) {

@@ -166,6 +166,38 @@ TEST(TagQueries, NextNoteArpeggioAndGraceRuns) {
   EXPECT_EQ(maxgrace, 2);
   gracelen(notes[3], maxgrace);
   EXPECT_EQ(maxgrace, 0);
+  // Notes are counted, not positions: a chord member inside the run
+  // (positions 1, 2 "c", 3) leaves two notes.
+  notes[2]->chord = 0;
+  notes[1]->chord = 'c';
+  gracelen(notes[0], maxgrace);
+  EXPECT_EQ(maxgrace, 2);
+}
+
+TEST(TagQueries, VoicelessForward) {
+  // The reader's records of a forward: "<note>", "<rest/>", "<forward>", its
+  // children, "</forward>", "</note>".
+  const auto forward = [](std::vector<std::string> children) {
+    std::vector<std::string> r = {"<forward>"};
+    r.insert(r.end(), children.begin(), children.end());
+    r.insert(r.end(), {"</forward>", "<next>"});
+    return r;
+  };
+  struct Case {
+    std::vector<std::string> lines;
+    bool voiceless;
+  } cases[] = {
+      {forward({"<duration>2</duration>", "<staff>2</staff>"}), true},
+      {forward({"<duration>2</duration>", "<voice>1</voice>"}), false},
+      {{"<note>", "<rest/>", "<voice>1</voice>", "</note>", "<next>"}, false},
+      {{"<note>", "<pitch>", "<forward>", "</note>", "<next>"}, false},
+  };
+  for (const Case& c : cases) {
+    MusicXMLRun x(Xml(c.lines));
+    const Tag n = x.find("<note>");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(VoicelessForward(n), c.voiceless) << c.lines[1] << " " << c.lines[2] << " " << c.lines[3];
+  }
 }
 
 TEST(TagQueries, Close) {
