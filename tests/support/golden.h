@@ -35,4 +35,17 @@ inline void ExpectOutputFile(const std::string& score, const std::string& tokens
   EXPECT_EQ(c.output, ReadFile(Fixture(expected)));
 }
 
+// One whole conversion of a table of golden tests.
+struct GoldenCase {
+  const char* score;     // under tests/fixtures
+  const char* tokens;    // option letters, then the measure limit
+  const char* expected;  // under tests/fixtures/<folder of the table>
+};
+
+// Each case converts and writes exactly its expected file.
+template <size_t N>
+void ExpectOutputFiles(const std::string& folder, const GoldenCase (&cases)[N]) {
+  for (const GoldenCase& c : cases) ExpectOutputFile(c.score, c.tokens, folder + "/" + c.expected);
+}
+
 }  // namespace fermino::testing

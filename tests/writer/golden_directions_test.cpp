@@ -16,12 +16,6 @@
 namespace fermino {
 namespace {
 
-struct Case {
-  const char* score;     // under tests/fixtures
-  const char* tokens;    // option letters
-  const char* expected;  // under tests/fixtures/golden_directions
-};
-
 // piano_directions: words with a metronome joined on the first note, p and a
 // crescendo at the start with a negative default-x, words below, the
 // hairpin's stop, mf after the notes of the upper staff, pedal start and
@@ -34,7 +28,7 @@ struct Case {
 // meter change, pedal stop, words and a crescendo after the last notes.
 // lyrics: three verses, a fermata after a lyric; the same PMX file with and
 // without option L.
-const Case kCases[] = {
+const testing::GoldenCase kCases[] = {
     {"directions/piano_directions.xml", "", "piano_directions.pmx"},
     {"golden_directions/changes.xml", "", "changes.pmx"},
     {"scorepass/lyrics.xml", "L", "lyrics.pmx"},
@@ -42,9 +36,7 @@ const Case kCases[] = {
 };
 
 TEST(GoldenDirections, WholeOutputFiles) {
-  for (const Case& c : kCases) {
-    testing::ExpectOutputFile(c.score, c.tokens, std::string("golden_directions/") + c.expected);
-  }
+  testing::ExpectOutputFiles("golden_directions", kCases);
 }
 
 TEST(GoldenDirections, VerseFileOfTheLyricsScore) {

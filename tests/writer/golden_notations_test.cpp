@@ -16,12 +16,6 @@
 namespace fermino {
 namespace {
 
-struct Case {
-  const char* score;     // under tests/fixtures
-  const char* tokens;    // option letters
-  const char* expected;  // under tests/fixtures/golden_notes
-};
-
 // notations: ties in either order and a stop without an open tie, slurs,
 // beams with a chord member and secondary beams, tremolos, fermatas,
 // staccato, accent, an arpeggiated chord. piano: cross-staff beams (one
@@ -33,7 +27,7 @@ struct Case {
 // its own staff. marks: grace notes of 64ths and quarters, editorial
 // accidentals that are cautionary or in parentheses, a two-note tremolo of
 // dotted halves.
-const Case kCases[] = {
+const testing::GoldenCase kCases[] = {
     {"notes/notations.xml", "", "notations.pmx"},
     {"notes/notations.xml", "X", "notations_x.pmx"},
     {"golden_notes/piano.xml", "", "piano.pmx"},
@@ -44,9 +38,7 @@ const Case kCases[] = {
 };
 
 TEST(GoldenNotations, WholeOutputFiles) {
-  for (const Case& c : kCases) {
-    testing::ExpectOutputFile(c.score, c.tokens, std::string("golden_notes/") + c.expected);
-  }
+  testing::ExpectOutputFiles("golden_notes", kCases);
 }
 
 TEST(GoldenNotations, GraceChordMemberOnTheConsole) {

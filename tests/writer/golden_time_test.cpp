@@ -19,12 +19,6 @@
 namespace fermino {
 namespace {
 
-struct Case {
-  const char* score;     // under tests/fixtures/golden_time
-  const char* tokens;    // option letters
-  const char* expected;  // under tests/fixtures/golden_time
-};
-
 // invisible: an invisible quarter rest between a quarter and a half; voice 2
 // entering after an invisible half rest; an invisible chord member; two
 // invisible quarters in a row and an invisible grace note; an invisible half
@@ -37,19 +31,16 @@ struct Case {
 // voice); grace notes C, E (chord member), D counted as two.
 // composite_meter: 3+2/8, then 2+2+3/8. one_note_tuplet: tuplets of one note
 // beside a triplet.
-const Case kCases[] = {
-    {"invisible.xml", "", "invisible.pmx"},
-    {"invisible.xml", "PA", "invisible.pmx"},
-    {"voices.xml", "", "voices.pmx"},
-    {"composite_meter.xml", "", "composite_meter.pmx"},
-    {"one_note_tuplet.xml", "", "one_note_tuplet.pmx"},
+const testing::GoldenCase kCases[] = {
+    {"golden_time/invisible.xml", "", "invisible.pmx"},
+    {"golden_time/invisible.xml", "PA", "invisible.pmx"},
+    {"golden_time/voices.xml", "", "voices.pmx"},
+    {"golden_time/composite_meter.xml", "", "composite_meter.pmx"},
+    {"golden_time/one_note_tuplet.xml", "", "one_note_tuplet.pmx"},
 };
 
 TEST(GoldenTime, WholeOutputFiles) {
-  for (const Case& c : kCases) {
-    testing::ExpectOutputFile(std::string("golden_time/") + c.score, c.tokens,
-                              std::string("golden_time/") + c.expected);
-  }
+  testing::ExpectOutputFiles("golden_time", kCases);
 }
 
 TEST(GoldenTime, TimeOnlyRecordsInTheListings) {
