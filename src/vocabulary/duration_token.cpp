@@ -34,7 +34,10 @@ void PMXDuration(Run& run, std::string_view tuplettype, std::string_view tremolo
     if (2 * int64_t{actual} * xmldur == 3 * int64_t{span})
       span = Wrap16(FloorDiv(int32_t{span} * 3, 2));
     Dur2PMX(run, div, span, pmxdur);
-  } else if (tremolotype == "stop") {
+  } else if (istuplet && tremolotype == "stop") {
+    // The pair's start carries the whole pair. Outside a tuplet the pair is
+    // written as two ordinary notes, each with its own duration: PMX would
+    // read a lone octave digit as the duration.
     pmxdur.Clear();
   } else {
     Dur2PMX(run, div, xmldur, pmxdur);

@@ -64,7 +64,7 @@ TEST(Driver, OutputFolderThatDoesNotExist) {
   const std::string in = Fixture("scores/hello.xml");
   const auto o = RunFermino(in + " " + dir.File("nowhere/x.pmx"));
   EXPECT_EQ(o.status, 1);
-  // The specified line names the input; the next one the file that could not
+  // The first line names the input; the next one the file that could not
   // be made, and why.
   const std::string tail = "\nInputfile" + in + " not available.\ncannot create " +
                            dir.File("nowhere/x.pmxprep") + ": No such file or directory";

@@ -85,7 +85,8 @@ TEST(PMXDuration, Tremolos) {
       {"dotted eighth pair", "", "start", 8, 3, 2, 1, "eighth", "8d"},
       {"off by one is no dot", "", "start", 12, 17, 2, 1, "half", "2"},
       {"plain tremolo start", "", "start", 12, 12, 0, 0, "quarter", "4"},
-      {"plain tremolo stop", "", "stop", 12, 12, 0, 0, "quarter", ""},
+      // Outside a tuplet both notes of a pair keep their own durations.
+      {"plain tremolo stop", "", "stop", 12, 12, 0, 0, "quarter", "4"},
       {"single in a tuplet", "start", "single", 12, 4, 3, 2, "eighth", "1"},  // its own 4 divisions
   });
 }
