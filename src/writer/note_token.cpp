@@ -1,5 +1,6 @@
 #include "writer/note_token.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "frame/errors.h"
@@ -98,9 +99,13 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
   if (isChord) AppendCh(token, nd.chord);
   if (nd.grace != 1) AppendCh(token, nd.pitchnote);
   if (!isChord) Append(token, dur);
+  // An editorial mark of the accidental (" oes ") is a word of its own: it
+  // follows the letters that end the note's word, the stem among them.
+  const std::string_view accidental = nd.grace != 1 ? nd.accidental.view() : std::string_view();
+  const size_t mark = std::min(accidental.find(' '), accidental.size());
   if (nd.grace != 1) {
     AppendCh(token, static_cast<char>(48 + nd.pitchoctave));
-    Append(token, nd.accidental);
+    Append(token, accidental.substr(0, mark));
   }
   if (tuplettype == "start" && inTuplet && !graced) {
     AppendCh(token, 'x');
@@ -114,6 +119,7 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
   if (!isChord && tuplettype != "start" && !graced && tremolotype != "start" && nd.stem != 0) {
     AppendCh(token, nd.stem == 'd' ? 'l' : nd.stem);
   }
+  Append(token, accidental.substr(mark));
   if (!inTuplet) {
     AppendCh(token, ' ');
     Append(token, nd.fermata);

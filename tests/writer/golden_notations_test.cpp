@@ -25,8 +25,8 @@ namespace {
 // crossing: a beam changing staff on every note, one leaving chords on staff
 // 1, a begin on one staff and its end on the other; every piece is closed on
 // its own staff. marks: grace notes of 64ths and quarters, editorial
-// accidentals that are cautionary or in parentheses, a two-note tremolo of
-// dotted halves.
+// accidentals that are cautionary or in parentheses (two with stems), a
+// two-note tremolo of dotted halves.
 const testing::GoldenCase kCases[] = {
     {"notes/notations.xml", "", "notations.pmx"},
     {"notes/notations.xml", "X", "notations_x.pmx"},

@@ -103,6 +103,20 @@ TEST(NoteToken, StepsOfOneNote) {
       {"no stem writes nothing", Pitch('c', 4, 12, "quarter", 0), " c44   "},
       {"dotted quarter", Pitch('c', 4, 18), " c4d4u   "},
       {"octave and accidental", With(Pitch('f', 5), [](NoteDesc& n) { n.accidental = "s"; }), " f45su   "},
+      // PMX would read a stem letter after the editorial mark as a note.
+      {"editorial mark after the stem", With(Pitch('f', 5), [](NoteDesc& n) { n.accidental = "sc oes "; }),
+       " f45scu oes    "},
+      {"editorial mark after a tuplet start",
+       With(Pitch('f', 5),
+            [](NoteDesc& n) {
+              n.accidental = "n oen ";
+              n.actual = 3;
+              n.normal = 2;
+              n.tuplettype = "start";
+              n.type = "eighth";
+              n.duration = 4;
+            }),
+       " f45nx3 oen   "},
       {"ornaments each after a blank",
        With(Pitch('c', 4),
             [](NoteDesc& n) {
