@@ -7,7 +7,6 @@
 #include "frame/int16.h"
 #include "frame/tag_vocabulary.h"
 #include "frame/utilities.h"
-#include "reader/tag_edits.h"
 #include "reader/tag_queries.h"
 
 namespace fermino {

@@ -6,7 +6,6 @@
 #include "analysis/linear_staves.h"
 #include "frame/errors.h"
 #include "frame/tag_vocabulary.h"
-#include "reader/tag_edits.h"
 #include "vocabulary/durations.h"
 
 namespace fermino {

@@ -194,7 +194,6 @@ void AttributesProp(Run& run, Tag& n) {
 }
 
 int16_t Beats(std::string_view text) {
-  if (text.find('+') == std::string_view::npos) return ExtractInt(text);
   int64_t sum = 0;
   for (size_t from = 0;;) {
     const size_t plus = text.find('+', from);

@@ -4,7 +4,6 @@
 
 #include "frame/errors.h"
 #include "frame/tag_vocabulary.h"
-#include "reader/tag_edits.h"
 
 namespace fermino {
 

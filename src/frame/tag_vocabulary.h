@@ -22,6 +22,10 @@ inline constexpr std::string_view signtag = "<sign>";
 inline constexpr std::string_view linetag = "<line>";
 inline constexpr std::string_view clefoctavetag = "<clef-octave-change>";
 inline constexpr std::string_view notetag = "<note>";
+// A time-only record: a note that is not written but keeps its place in
+// time (its duration, staff and voice, 0 for none). No pass takes it for a
+// note.
+inline constexpr std::string_view hiddennotetag = "<hidden-note>";
 inline constexpr std::string_view pitchtag = "<pitch>";
 inline constexpr std::string_view steptag = "<step>";
 inline constexpr std::string_view octavetag = "<octave>";

@@ -9,11 +9,6 @@
 
 namespace fermino {
 
-// The tag text of a time-only record: a note that is not written but keeps
-// its place in time (its duration, staff and voice, which is 0 for none).
-// No pass takes it for a note.
-inline constexpr std::string_view hiddennotetag = "<hidden-note>";
-
 // Unlinks every invisible note. One that takes time (neither chord member
 // nor grace note, with an end record) leaves its "<note>" record behind as
 // a time-only record in place of its records; so does a forward without a
