@@ -5,6 +5,7 @@
 
 #include "frame/errors.h"
 #include "frame/text.h"
+#include "vocabulary/accidental_tokens.h"
 #include "vocabulary/duration_token.h"
 #include "vocabulary/durations.h"
 #include "vocabulary/staff_positions.h"
@@ -64,6 +65,24 @@ void CheckOctave(const NoteDesc& nd, int32_t part, int32_t measure) {
   }
 }
 
+void SlurStarts(Token& token, const NoteDesc& nd) {
+  if (Kind(nd.pmxslur, '(')) Append(token, nd.pmxslur);
+  if (Kind(nd.pmxslur2, '(')) Append(token, nd.pmxslur2);
+}
+
+// The slur starts of the later notes of the grace run whose first note is
+// `note`: inside a grace run PMX takes only pitches, so the run's first note
+// writes them. The run ends at the next record with a note or rest that is
+// no grace note, or at the next run; grace chord members are passed over.
+void LaterGraceSlurStarts(const Run& run, Token& token, int32_t ps, int32_t slot, int32_t measure,
+                          int32_t note) {
+  for (int32_t n = note + 1; n < kNotes; ++n) {
+    const NoteDesc& later = run.notes.at(ps, slot, measure, n);
+    if (later.grace == 1 || (later.grace == 0 && (IsAlpha(later.pitchnote) || later.rest == 'r'))) return;
+    if (later.grace > 1) SlurStarts(token, later);
+  }
+}
+
 // The token of a pitched note, grace notes and chord members included.
 void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t part, int32_t staff,
                int32_t measure, int32_t note, Token& token) {
@@ -81,10 +100,8 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
                 nd.normal, dur, inTuplet, nd.type);
   }
   token = " ";
-  if (slursAllowed) {  // slur starts
-    if (Kind(nd.pmxslur, '(')) Append(token, nd.pmxslur);
-    if (Kind(nd.pmxslur2, '(')) Append(token, nd.pmxslur2);
-  }
+  if (slursAllowed && nd.grace < 2) SlurStarts(token, nd);  // a later grace note's go with its run's first
+  if (slursAllowed && nd.grace == 1) LaterGraceSlurStarts(run, token, ps, slot, measure, note);
   if (nd.grace == 1) Append(token, nd.pmxgrace);
   if (!graced) AppendTie(token, nd, '{');  // inside a grace run PMX reads only pitches
   if ((!inTuplet || tuplettype == "start") && Kind(nd.pmxbeam, '[') && !graced && tremolotype != "start") {
@@ -100,8 +117,10 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
   if (nd.grace != 1) AppendCh(token, nd.pitchnote);
   if (!isChord) Append(token, dur);
   // An editorial mark of the accidental (" oes ") is a word of its own: it
-  // follows the letters that end the note's word, the stem among them.
-  const std::string_view accidental = nd.grace != 1 ? nd.accidental.view() : std::string_view();
+  // follows the letters that end the note's word, the stem among them. Inside
+  // a grace run only the accidental's letters are taken.
+  std::string_view accidental = nd.grace == 1 ? std::string_view() : nd.accidental.view();
+  if (graced) accidental = AccidentalLetters(accidental);
   const size_t mark = std::min(accidental.find(' '), accidental.size());
   if (nd.grace != 1) {
     AppendCh(token, static_cast<char>(48 + nd.pitchoctave));
@@ -116,7 +135,8 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     AppendNumber(token, nd.beams);
     AppendCh(token, '0');
   }
-  if (!isChord && tuplettype != "start" && !graced && tremolotype != "start" && nd.stem != 0) {
+  // A stemless note gets no letter: PMX would read "n" as a natural.
+  if (!isChord && tuplettype != "start" && !graced && tremolotype != "start" && nd.stem != 0 && nd.stem != 'n') {
     AppendCh(token, nd.stem == 'd' ? 'l' : nd.stem);
   }
   Append(token, accidental.substr(mark));

@@ -99,7 +99,9 @@ TEST(NoteToken, StepsOfOneNote) {
       {"chord member: no duration, no stem", With(Pitch('e', 4), [](NoteDesc& n) { n.chord = 'z'; }),
        " ze4   "},
       {"stem down is written l", Pitch('c', 4, 12, "quarter", 'd'), " c44l   "},
-      {"stem none stays n", Pitch('c', 4, 12, "quarter", 'n'), " c44n   "},
+      // PMX would read an "n" after the octave as a natural.
+      {"stemless note: no stem letter",
+       With(Pitch('e', 4, 12, "quarter", 'n'), [](NoteDesc& n) { n.accidental = "f"; }), " e44f   "},
       {"no stem writes nothing", Pitch('c', 4, 12, "quarter", 0), " c44   "},
       {"dotted quarter", Pitch('c', 4, 18), " c4d4u   "},
       {"octave and accidental", With(Pitch('f', 5), [](NoteDesc& n) { n.accidental = "s"; }), " f45su   "},
@@ -224,6 +226,13 @@ TEST(NoteToken, StepsOfOneNote) {
       {"forward of negative length writes no rest", With(Rest(-6, ""), [](NoteDesc& n) { n.blind = 'b'; }),
        "  "},
       // Inside a grace run PMX reads only pitches.
+      {"later grace note: only the accidental's letters",
+       With(Pitch('e', 5, 0, "eighth"),
+            [](NoteDesc& n) {
+              n.grace = 2;
+              n.accidental = "nc oen ";
+            }),
+       " e5n   "},
       {"grace note: no tie start or stop",
        With(Pitch('d', 5, 0, "eighth"),
             [](NoteDesc& n) {
@@ -427,6 +436,30 @@ TEST(NoteToken, OptionGLooksBackIntoThePreviousMeasure) {
   EXPECT_EQ(v.Token(stop, 0, 2, 2, 1), " e45u   ");
   // In measure 1 note number 1 has no previous note.
   EXPECT_EQ(v.Token(stop, 0, 0, 1, 1), " e45u    )A ");
+}
+
+// A grace run whose later notes start slurs: its first note writes them.
+TEST(NoteToken, LaterGraceSlurStartsGoOnTheRunsFirstNote) {
+  for (const bool optionG : {false, true}) {
+    Voice v;
+    if (optionG) Incl(v.run->outputset, kOptionG);
+    auto grace = [](char step, int16_t position, const char* slur, const char* slur2 = "") {
+      return With(Pitch(step, 5, 0, "eighth"), [&](NoteDesc& n) {
+        n.grace = position;
+        n.pmxslur = slur;
+        n.pmxslur2 = slur2;
+      });
+    };
+    v.Put(With(grace('c', 1, " (A "), [](NoteDesc& n) { n.pmxgrace = "G3m1c5 "; }), 0, 0, 1, 1);
+    v.Put(grace('e', -1, " (X "), 0, 0, 1, 2);  // a chord member is passed over
+    v.Put(grace('d', 2, " (B ", " (C "), 0, 0, 1, 3);
+    v.Put(grace('e', 3, " )D "), 0, 0, 1, 4);
+    v.Put(With(Pitch('f', 5), [](NoteDesc& n) { n.pmxslur = " (E "; }), 0, 0, 1, 6);  // after an empty record
+    v.Put(grace('g', 1, " (F "), 0, 0, 1, 7);                                       // the next run
+    EXPECT_EQ(v.Write(0, 0, 1, 1), optionG ? " G3m1c5    " : "  (A  (B  (C G3m1c5    ");
+    EXPECT_EQ(v.Write(0, 0, 1, 3), " d5   ");
+    EXPECT_EQ(v.Write(0, 0, 1, 6), "  (E f45u   ");
+  }
 }
 
 struct LineEnd {
