@@ -9,13 +9,12 @@
 #include "vocabulary/duration_token.h"
 #include "vocabulary/durations.h"
 #include "vocabulary/staff_positions.h"
+#include "writer/line_tuplet.h"
 #include "writer/output_primitives.h"
 
 namespace fermino {
 
 namespace {
-
-using Token = Text<64>;
 
 // A fragment's kind is its second character: "(" / ")" slurs, "{" / "}"
 // ties, "[" / "]" beams.
@@ -60,9 +59,39 @@ void ClefChange(Token& token, char clef) {
 // other character and corrupt the token, so it is refused.
 void CheckOctave(const NoteDesc& nd, int32_t part, int32_t measure) {
   if (nd.pitchoctave < 0 || nd.pitchoctave > 9) {
-    Refuse("refused: measure " + IntToString(measure) + " of part " + IntToString(part) + ": octave " +
-           IntToString(nd.pitchoctave) + " cannot be written (PMX octaves are 0 to 9)");
+    RefuseInMeasure(measure, part,
+                    "octave " + IntToString(nd.pitchoctave) + " cannot be written (PMX octaves are 0 to 9)");
   }
+}
+
+// A duration text that must carry a digit but has none is refused: PMX would
+// read the octave digit, or what follows, as the length.
+void CheckDigit(const Spelled& spelled, const Text<16>& dur, int16_t divisions, int32_t part, int32_t measure) {
+  if (spelled.kind == Spelled::kNothing || IsDigit(dur[0])) return;
+  RefuseInMeasure(measure, part,
+                  std::string(spelled.kind == Spelled::kSpan ? "a tuplet span" : "a note length") +
+                      " PMX cannot write (" + IntToString(spelled.length) + " divisions at " + IntToString(divisions) +
+                      " per quarter)");
+}
+
+// A tuplet note or rest after the first: no tuplet start, and no tremolo,
+// whose notes carry their own durations or the pair's. It carries no digit
+// and needs its tuplet's start written on its line.
+bool LaterTupletMember(const NoteDesc& nd) {
+  return nd.actual != 0 && nd.grace == 0 && nd.chord == 0 && nd.tremolotype.empty() && nd.tuplettype != "start";
+}
+
+// The tuplet start: "x" and the tuplet's number of notes, which opens the
+// line's tuplet.
+void TupletStart(Token& token, VoiceLine& line, int16_t count, int32_t part, int32_t measure) {
+  OpenTuplet(line.tuplet, count, part, measure);
+  AppendCh(token, 'x');
+  AppendNumber(token, count);
+}
+
+// Where the record stops its line's tuplet, the tuplet is over.
+void TupletStop(const NoteDesc& nd, VoiceLine& line) {
+  if (nd.actual != 0 && nd.grace == 0 && nd.tuplettype == "stop") CloseTuplet(line.tuplet);
 }
 
 void SlurStarts(Token& token, const NoteDesc& nd) {
@@ -85,7 +114,7 @@ void LaterGraceSlurStarts(const Run& run, Token& token, int32_t ps, int32_t slot
 
 // The token of a pitched note, grace notes and chord members included.
 void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t part, int32_t staff,
-               int32_t measure, int32_t note, Token& token) {
+               int32_t measure, int32_t note, VoiceLine& line, Token& token) {
   CheckOctave(nd, part, measure);
   const bool graced = nd.grace != 0;
   const bool inTuplet = nd.actual != 0;
@@ -94,10 +123,13 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
   const std::string_view tremolotype = nd.tremolotype;
   const bool slursAllowed = !(run.Option(kOptionG) && graced);
 
+  if (LaterTupletMember(nd)) RequireOpenTuplet(line.tuplet, part, measure);
   Text<16> dur;
   if (!graced) {
-    PMXDuration(run, nd.tuplettype, nd.tremolotype, run.attributes[part].divisions, nd.duration, nd.actual,
-                nd.normal, dur, inTuplet, nd.type);
+    const int16_t divisions = run.attributes[part].divisions;
+    const Spelled spelled = PMXDuration(run, nd.tuplettype, nd.tremolotype, divisions, nd.duration, nd.actual,
+                                        nd.normal, dur, inTuplet, nd.type);
+    if (!isChord) CheckDigit(spelled, dur, divisions, part, measure);
   }
   token = " ";
   if (slursAllowed && nd.grace < 2) SlurStarts(token, nd);  // a later grace note's go with its run's first
@@ -126,10 +158,7 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     AppendCh(token, static_cast<char>(48 + nd.pitchoctave));
     Append(token, accidental.substr(0, mark));
   }
-  if (tuplettype == "start" && inTuplet && !graced) {
-    AppendCh(token, 'x');
-    AppendNumber(token, nd.actual);
-  }
+  if (tuplettype == "start" && inTuplet && !graced) TupletStart(token, line, nd.actual, part, measure);
   if (tremolotype == "start" && inTuplet) {
     Append(token, "xT");
     AppendNumber(token, nd.beams);
@@ -170,6 +199,7 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     Append(token, nd.closebeam);
     run.beamopen[ps][slot] = false;
   }
+  TupletStop(nd, line);
   if (nd.clefchange != 0) {
     ClefChange(token, nd.clefchange);
     run.con.String("cleff");
@@ -178,11 +208,12 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
 }
 
 // The token of a rest or a forward.
-void RestToken(Run& run, const NoteDesc& nd, int32_t part, Token& token) {
+void RestToken(Run& run, const NoteDesc& nd, int32_t part, int32_t measure, VoiceLine& line, Token& token) {
   const AttributesDesc& att = run.attributes[part];
+  if (nd.blind != 'b' && LaterTupletMember(nd)) RequireOpenTuplet(line.tuplet, part, measure);
   Text<16> dur;
-  PMXDuration(run, nd.tuplettype, nd.tremolotype, att.divisions, nd.duration, nd.actual, nd.normal, dur,
-              nd.actual != 0, nd.type);
+  const Spelled spelled = PMXDuration(run, nd.tuplettype, nd.tremolotype, att.divisions, nd.duration, nd.actual,
+                                      nd.normal, dur, nd.actual != 0, nd.type);
   token = " ";
   if (nd.blind == 'b') {
     if (nd.duration > 0) {  // a forward without length takes no time and writes no rest
@@ -194,15 +225,14 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t part, Token& token) {
     if (nd.duration == att.measuredur) {
       Append(token, "rp");
     } else {
+      CheckDigit(spelled, dur, att.divisions, part, measure);
       AppendCh(token, 'r');
       Append(token, dur);
-      if (nd.tuplettype == "start" && nd.actual != 0) {
-        AppendCh(token, 'x');
-        AppendNumber(token, nd.actual);
-      }
+      if (nd.tuplettype == "start" && nd.actual != 0) TupletStart(token, line, nd.actual, part, measure);
     }
     if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
     if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
+    TupletStop(nd, line);
   }
   AppendCh(token, ' ');
   if (nd.clefchange != 0) ClefChange(token, nd.clefchange);
@@ -211,7 +241,8 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t part, Token& token) {
 }  // namespace
 
 void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t firstslot,
-                   int32_t measure, int32_t note, Text<128>& before, Text<128>& after, bool& tuplet) {
+                   int32_t measure, int32_t note, Text<128>& before, Text<128>& after, bool& tuplet,
+                   VoiceLine& line) {
   if (!NoteStore::Inside(ps, slot, measure, note)) {
     Refuse("note outside the note store (staff " + IntToString(ps) + ", measure " + IntToString(measure) + ")");
   }
@@ -238,10 +269,10 @@ void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t s
 
   Token token;
   if (nd.pitchnote != 0) {
-    NoteToken(run, nd, ps, slot, part, staff, measure, note, token);
+    NoteToken(run, nd, ps, slot, part, staff, measure, note, line, token);
     WriteString(r, token);
   } else if (nd.rest == 'r') {
-    RestToken(run, nd, part, token);
+    RestToken(run, nd, part, measure, line, token);
     WriteString(r, token);
   }
 

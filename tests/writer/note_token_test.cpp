@@ -8,10 +8,12 @@
 #include <string>
 
 #include "frame/console.h"
+#include "frame/errors.h"
 #include "frame/files.h"
 #include "frame/run.h"
 #include "support/harness.h"
 #include "writer/note_token.h"
+#include "writer/voice_line.h"
 
 namespace fermino {
 namespace {
@@ -28,6 +30,7 @@ struct Voice {
   Rider r;
   Text<128> before, after;
   bool tuplet = false;
+  VoiceLine line;  // one line for every call
 
   Voice() {
     fermino::Run& x = *run;
@@ -50,7 +53,7 @@ struct Voice {
   std::string Write(int32_t ps, int32_t slot, int32_t measure, int32_t note) {
     const size_t from = file->bytes().size();
     WriteNote2PMX(*run, r, run->notes.at(ps, slot, measure, note), ps, slot, 0, measure, note, before, after,
-                  tuplet);
+                  tuplet, line);
     return std::string(file->bytes().substr(from));
   }
 
@@ -298,6 +301,7 @@ TEST(NoteToken, TextsAndRestsAroundTheToken) {
     n.actual = 3;
     n.normal = 2;
   });
+  v.line.tuplet.open = true;
   EXPECT_EQ(v.Token(nd), " Dt  r4b  c4u   Rt  r2b  /");
   EXPECT_EQ(v.before, " Dt ");
   EXPECT_EQ(v.after, " Rt ");
@@ -345,6 +349,7 @@ TEST(NoteToken, BeamEndOnlyOnTheSlotOfItsStart) {
     n.duration = 8;
     n.closebeam = " ] ";
   });
+  v.line.tuplet.open = true;
   EXPECT_EQ(v.Token(inner, 0, 0, 2, 4), " d4u  ");
   EXPECT_TRUE(v.run->beamopen[0][0]);
 }
@@ -436,6 +441,80 @@ TEST(NoteToken, OptionGLooksBackIntoThePreviousMeasure) {
   EXPECT_EQ(v.Token(stop, 0, 2, 2, 1), " e45u   ");
   // In measure 1 note number 1 has no previous note.
   EXPECT_EQ(v.Token(stop, 0, 0, 1, 1), " e45u    )A ");
+}
+
+// Notes of a triplet of eighths (4 divisions at 12) with their beam marks.
+NoteDesc Triplet(NoteDesc nd, const char* tuplettype, const char* beam = "") {
+  nd.actual = 3;
+  nd.normal = 2;
+  nd.type = "eighth";
+  nd.duration = 4;
+  nd.tuplettype = tuplettype;
+  nd.pmxbeam = beam;
+  return nd;
+}
+
+// Writes the records in order on one line; the message of a refusal, or
+// empty.
+std::string Refusal(const std::vector<NoteDesc>& notes) {
+  Voice v;
+  try {
+    for (size_t i = 0; i < notes.size(); ++i) v.Token(notes[i], 0, 0, 1, static_cast<int32_t>(i + 1));
+  } catch (const CapacityError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(NoteToken, WhatPMXCannotWriteIsRefused) {
+  const NoteDesc start = Triplet(Pitch('c', 5), "start");
+  const NoteDesc later = Triplet(Pitch('d', 5), "");
+  // Four whole notes (at 12 divisions) have no duration digit; nor has the
+  // span of a triplet of wholes in the time of four.
+  const NoteDesc wholes = With(start, [](NoteDesc& n) {
+    n.type = "whole";
+    n.normal = 4;
+  });
+  const std::string length =
+      "refused: measure 1 of part 1: a note length PMX cannot write (192 divisions at 12 per quarter)";
+  const std::string span =
+      "refused: measure 1 of part 1: a tuplet span PMX cannot write (192 divisions at 12 per quarter)";
+  const std::string unwritten =
+      "refused: measure 1 of part 1: a tuplet note whose tuplet is not written (its start is missing or invisible)";
+  const struct {
+    const char* what;
+    std::vector<NoteDesc> notes;
+    std::string refusal;
+  } cases[] = {
+      {"a note without digit", {Pitch('c', 4, 192, "")}, length},
+      {"a rest without digit", {Rest(192, "")}, length},
+      {"a tuplet start whose span has no digit", {wholes}, span},
+      {"a rest starting such a tuplet", {With(wholes, [](NoteDesc& n) { n.pitchnote = 0; n.rest = 'r'; })}, span},
+      {"a later tuplet note without start", {later}, unwritten},
+      {"a later tuplet rest without start", {Triplet(Rest(), "stop")}, unwritten},
+      {"a later note after the tuplet's stop", {start, Triplet(Pitch('d', 5), "stop"), later}, unwritten},
+      {"a tuplet of 25 notes", {With(start, [](NoteDesc& n) { n.actual = 25; n.normal = 16; n.type = "32nd"; })},
+       "refused: measure 1 of part 1: a tuplet of 25 notes; PMX takes at most 24"},
+      // What carries no digit by design is written.
+      {"later notes of an open tuplet", {start, later, Triplet(Rest(), ""), Triplet(Pitch('e', 5), "stop")}, ""},
+      {"a chord member after the tuplet's stop",
+       {start, later, Triplet(Pitch('e', 5), "stop"), With(later, [](NoteDesc& n) { n.chord = 'z'; })}, ""},
+      {"a chord member, a grace note, a forward of that length",
+       {Pitch('c', 4), With(Pitch('e', 4, 192, ""), [](NoteDesc& n) { n.chord = 'z'; }),
+        With(Pitch('d', 5, 0, ""), [](NoteDesc& n) { n.grace = 1; }),
+        With(Rest(192, ""), [](NoteDesc& n) { n.blind = 'b'; })},
+       ""},
+      {"the second note of a tremolo pair in a tuplet",
+       {With(Pitch('d', 4, 24, "half"), [](NoteDesc& n) {
+         n.tremolotype = "stop";
+         n.actual = 2;
+         n.normal = 1;
+       })},
+       ""},
+      {"a whole-measure rest", {Rest(48, "")}, ""},
+      {"a tuplet of 24 notes", {With(start, [](NoteDesc& n) { n.actual = 24; n.normal = 16; n.type = "32nd"; })}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Refusal(c.notes), c.refusal) << c.what;
 }
 
 // A grace run whose later notes start slurs: its first note writes them.
