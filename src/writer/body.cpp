@@ -186,7 +186,7 @@ void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, in
     noteto = run.lastnoteall[part][staff][m];
   }
   if (st.ipickup == 0 || m > 1) FillRests(run, notefrom, noteto, m, ps, s);
-  VoiceLine line;  // no tuplet open at the start of the line
+  VoiceLine line = BeginVoiceLine(run, ps, s, m, notefrom, noteto);
 
   int32_t written = 0;
   bool closed = false;  // the last note written ended the line with " /"

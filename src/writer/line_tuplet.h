@@ -13,7 +13,8 @@ namespace fermino {
 constexpr int32_t kMaxTupletNotes = 24;
 
 struct LineTuplet {
-  bool open = false;  // a start written, its stop not yet reached
+  bool open = false;         // a start written, its stop not yet reached
+  bool heldBeamEnd = false;  // a beam end met inside it, for its last record
 };
 
 // A tuplet of count notes starts on the line (replacing one still open). A

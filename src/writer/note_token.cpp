@@ -9,6 +9,7 @@
 #include "vocabulary/duration_token.h"
 #include "vocabulary/durations.h"
 #include "vocabulary/staff_positions.h"
+#include "writer/beam_ends.h"
 #include "writer/line_tuplet.h"
 #include "writer/output_primitives.h"
 
@@ -190,15 +191,7 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
   }
   if (!graced) AppendTie(token, nd, '}');
-  if ((!inTuplet || tuplettype == "stop") && Kind(nd.pmxbeam, ']') && !graced && tremolotype != "stop" &&
-      run.beamopen[ps][slot]) {
-    Append(token, nd.pmxbeam);
-    run.beamopen[ps][slot] = false;
-  }
-  if (!inTuplet && Kind(nd.closebeam, ']') && !graced && run.beamopen[ps][slot]) {
-    Append(token, nd.closebeam);
-    run.beamopen[ps][slot] = false;
-  }
+  NoteBeamEnds(run, token, nd, ps, slot, note, line);
   TupletStop(nd, line);
   if (nd.clefchange != 0) {
     ClefChange(token, nd.clefchange);
@@ -208,7 +201,8 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
 }
 
 // The token of a rest or a forward.
-void RestToken(Run& run, const NoteDesc& nd, int32_t part, int32_t measure, VoiceLine& line, Token& token) {
+void RestToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t part, int32_t measure,
+               VoiceLine& line, Token& token) {
   const AttributesDesc& att = run.attributes[part];
   if (nd.blind != 'b' && LaterTupletMember(nd)) RequireOpenTuplet(line.tuplet, part, measure);
   Text<16> dur;
@@ -232,6 +226,7 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t part, int32_t measure, Voic
     }
     if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
     if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
+    RestBeamEnd(run, token, nd, ps, slot, line);
     TupletStop(nd, line);
   }
   AppendCh(token, ' ');
@@ -272,7 +267,7 @@ void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t s
     NoteToken(run, nd, ps, slot, part, staff, measure, note, line, token);
     WriteString(r, token);
   } else if (nd.rest == 'r') {
-    RestToken(run, nd, part, measure, line, token);
+    RestToken(run, nd, ps, slot, part, measure, line, token);
     WriteString(r, token);
   }
 

@@ -454,6 +454,83 @@ NoteDesc Triplet(NoteDesc nd, const char* tuplettype, const char* beam = "") {
   return nd;
 }
 
+TEST(NoteToken, BeamEndInsideATupletIsHeldForItsLastRecord) {
+  {  // ended on the last note's own place, before its clef change
+    Voice v;
+    EXPECT_EQ(v.Token(Triplet(Pitch('c', 5), "start", " [u "), 0, 0, 1, 1), "  [u c45x3  ");
+    EXPECT_EQ(v.Token(Triplet(Pitch('d', 5), "", " ]"), 0, 0, 1, 2), " d5u  ");
+    EXPECT_TRUE(v.run->beamopen[0][0]);
+    const NoteDesc last = With(Triplet(Pitch('e', 5), "stop"), [](NoteDesc& n) {
+      n.pmxslur = " )A ";
+      n.clefchange = 'b';
+    });
+    EXPECT_EQ(v.Token(last, 0, 0, 1, 3), " e5u   )A  ] Cb ");
+    EXPECT_FALSE(v.run->beamopen[0][0]);
+  }
+  {  // a rest as the last record; an end on the first note is held too
+    Voice v;
+    EXPECT_EQ(v.Token(Triplet(Pitch('c', 5), "start", " [u "), 0, 0, 1, 1), "  [u c45x3  ");
+    EXPECT_EQ(v.Token(Triplet(Pitch('d', 5), "", " ]"), 0, 0, 1, 2), " d5u  ");
+    EXPECT_EQ(v.Token(Triplet(Rest(), "stop"), 0, 0, 1, 3), " r ] ");
+    EXPECT_FALSE(v.run->beamopen[0][0]);
+    EXPECT_EQ(v.Token(Triplet(Pitch('c', 5), "start", " [u "), 0, 0, 1, 4), "  [u c45x3  ");
+    v.run->beamopen[0][0] = true;  // a beam that began before the tuplet ends on its first note
+    NoteDesc first = Triplet(Pitch('c', 5), "start", " ]");
+    EXPECT_EQ(v.Token(first, 0, 0, 1, 5), " c45x3  ");
+    EXPECT_EQ(v.Token(Triplet(Pitch('d', 5), ""), 0, 0, 1, 6), " d5u  ");
+    // The last note's own end and the held one close the beam once.
+    EXPECT_EQ(v.Token(Triplet(Pitch('e', 5), "stop", " ]"), 0, 0, 1, 7), " e5u   ]");
+    EXPECT_FALSE(v.run->beamopen[0][0]);
+  }
+}
+
+TEST(NoteToken, BeamStillOpenAtTheLinesLastPitchedNoteIsClosedThere) {
+  Voice v;
+  v.line.lastpitched = 3;
+  v.run->lastnote0[1][1][1] = 4;
+  EXPECT_EQ(v.Token(With(Pitch('c', 5, 6, "eighth"), [](NoteDesc& n) { n.pmxbeam = " [u "; }), 0, 0, 1, 1),
+            "  [u c85u   ");
+  EXPECT_EQ(v.Token(Pitch('d', 5, 6, "eighth"), 0, 0, 1, 2), " d85u   ");
+  // A chord member can be the last: the beam is closed before the clef
+  // change, the texts and the rests after the note.
+  const NoteDesc member = With(Pitch('f', 5, 6, "eighth"), [&v](NoteDesc& n) {
+    n.chord = 'z';
+    n.clefchange = 'b';
+    v.run->notes.Texts(n).Rtext = " Rt ";
+    n.restafter = " r8b ";
+  });
+  EXPECT_EQ(v.Token(member, 0, 0, 1, 3), " zf5    ] Cb  Rt  r8b ");
+  EXPECT_FALSE(v.run->beamopen[0][0]);
+  EXPECT_EQ(v.Token(Rest(6, "eighth"), 0, 0, 1, 4), " r8  /");
+  // The end in the next measure finds no beam open.
+  v.line = VoiceLine{};
+  EXPECT_EQ(v.Token(With(Pitch('g', 5, 6, "eighth"), [](NoteDesc& n) { n.pmxbeam = " ]"; }), 0, 0, 2, 1),
+            " g85u   ");
+}
+
+TEST(NoteToken, TheLinesLastPitchedNote) {
+  struct Case {
+    const char* what;
+    std::vector<NoteDesc> notes;  // numbers 1, 2, ..
+    int32_t from, to;
+    int32_t last;
+  };
+  const NoteDesc grace = With(Pitch('d', 5, 0, "eighth"), [](NoteDesc& n) { n.grace = 1; });
+  const NoteDesc member = With(Pitch('e', 5), [](NoteDesc& n) { n.chord = 'z'; });
+  const Case cases[] = {
+      {"rests and grace notes after it", {Pitch('c', 5), Rest(), grace, Rest()}, 1, 4, 1},
+      {"a chord member counts", {Pitch('c', 5), member, Rest()}, 1, 3, 2},
+      {"only within the range", {Pitch('c', 5), Pitch('d', 5), Pitch('e', 5)}, 1, 2, 2},
+      {"no pitched note", {Rest(), grace}, 1, 2, 0},
+      {"an empty slot", {}, 100, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Voice v;
+    for (size_t i = 0; i < c.notes.size(); ++i) v.Put(c.notes[i], 0, 1, 2, static_cast<int32_t>(i + 1));
+    EXPECT_EQ(BeginVoiceLine(*v.run, 0, 1, 2, c.from, c.to).lastpitched, c.last) << c.what;
+  }
+}
+
 // Writes the records in order on one line; the message of a refusal, or
 // empty.
 std::string Refusal(const std::vector<NoteDesc>& notes) {

@@ -1,0 +1,27 @@
+// The beam ends of a token. PMX takes no "[" or "]" inside an xtuplet, and a
+// block must not end with a beam open, so an end that falls inside a tuplet
+// waits for the tuplet's last record and a beam still open at a voice line's
+// last pitched note is closed there.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/records.h"
+#include "frame/run.h"
+#include "writer/voice_line.h"
+
+namespace fermino {
+
+// The beam ends of the pitched note nd (number `note` on linear staff ps,
+// slot `slot`), where its own beam end stands:
+// - its beam end closes the beam open on the slot; on a tuplet member other
+//   than the tuplet's last it is held, and the last record writes " ]";
+// - an end note that opens a cross-staff piece outside a tuplet closes it;
+// - the line's last pitched note closes a beam still open with " ]".
+void NoteBeamEnds(Run& run, Token& token, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t note, VoiceLine& line);
+
+// The beam end of the rest nd: as the tuplet's last record it writes the end
+// held inside the tuplet.
+void RestBeamEnd(Run& run, Token& token, const NoteDesc& nd, int32_t ps, int32_t slot, VoiceLine& line);
+
+}  // namespace fermino
