@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "frame/records.h"
 #include "frame/run.h"
@@ -20,8 +21,8 @@ namespace fermino {
 // - the line's last pitched note closes a beam still open with " ]".
 void NoteBeamEnds(Run& run, Token& token, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t note, VoiceLine& line);
 
-// The beam end of the rest nd: as the tuplet's last record it writes the end
-// held inside the tuplet.
-void RestBeamEnd(Run& run, Token& token, const NoteDesc& nd, int32_t ps, int32_t slot, VoiceLine& line);
+// On the tuplet's last record nd (a note or a rest): " ]" closing the beam
+// whose end was held inside the tuplet; else empty.
+std::string_view HeldBeamEnd(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, VoiceLine& line);
 
 }  // namespace fermino

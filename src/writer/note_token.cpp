@@ -24,7 +24,8 @@ bool Kind(const Text<N>& fragment, char ch) {
   return fragment[1] == ch;
 }
 
-void AppendNumber(Token& token, int32_t x) {
+template <int N>
+void AppendNumber(Text<N>& token, int32_t x) {
   Text<16> digits;
   IntToStr(x, digits);
   Append(token, digits);
@@ -84,7 +85,8 @@ bool LaterTupletMember(const NoteDesc& nd) {
 
 // The tuplet start: "x" and the tuplet's number of notes, which opens the
 // line's tuplet.
-void TupletStart(Token& token, VoiceLine& line, int16_t count, int32_t part, int32_t measure) {
+template <int N>
+void TupletStart(Text<N>& token, VoiceLine& line, int16_t count, int32_t part, int32_t measure) {
   OpenTuplet(line.tuplet, count, part, measure);
   AppendCh(token, 'x');
   AppendNumber(token, count);
@@ -226,7 +228,7 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     }
     if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
     if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
-    RestBeamEnd(run, token, nd, ps, slot, line);
+    Append(token, HeldBeamEnd(run, nd, ps, slot, line));
     TupletStop(nd, line);
   }
   AppendCh(token, ' ');
