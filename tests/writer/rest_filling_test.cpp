@@ -9,6 +9,7 @@
 
 #include "frame/console.h"
 #include "frame/run.h"
+#include "support/golden.h"
 #include "writer/rest_filling.h"
 
 namespace fermino {
@@ -233,6 +234,23 @@ TEST(FillRests, FillingUsesThePartOfTheStaff) {
   x.notes.ref(1, 0, 3, 1).to = 2;
   FillRests(x, 1, 1, 3, 1, 0);
   EXPECT_EQ(std::string(x.notes.at(1, 0, 3, 1).restafter), " r2b ");
+}
+
+// Whole conversions. long_chains: a forward and a gap of a half down to a
+// 64th, six pieces each. rounded: lengths an exporter rounded at 1024 per
+// quarter (a forward of 16 after a gap of 4080; a voice entering 6 divisions
+// late), whose remainders join the next chain. breves: the breve in 4/2, the
+// dotted breve in 6/2. grace_staff: a lower staff holding two grace notes
+// alone, filled after them.
+const testing::GoldenCase kGolden[] = {
+    {"rests/long_chains.xml", "", "long_chains.pmx"},
+    {"rests/rounded.xml", "", "rounded.pmx"},
+    {"rests/breves.xml", "", "breves.pmx"},
+    {"rests/grace_staff.xml", "", "grace_staff.pmx"},
+};
+
+TEST(RestsGolden, WholeOutputFiles) {
+  testing::ExpectOutputFiles("rests", kGolden);
 }
 
 }  // namespace
