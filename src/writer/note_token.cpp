@@ -51,7 +51,8 @@ void AppendTie(Token& token, const NoteDesc& nd, char ch) {
   }
 }
 
-void ClefChange(Token& token, char clef) {
+template <int N>
+void ClefChange(Text<N>& token, char clef) {
   Append(token, " C");
   AppendCh(token, clef);
   AppendCh(token, ' ');
@@ -202,9 +203,11 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
   }
 }
 
-// The token of a rest or a forward.
+// The token of a rest or a forward; a forward's holds a whole invisible-rest
+// chain.
+using RestTokenText = Text<64 + 128>;
 void RestToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t part, int32_t measure,
-               VoiceLine& line, Token& token) {
+               VoiceLine& line, RestTokenText& token) {
   const AttributesDesc& att = run.attributes[part];
   if (nd.blind != 'b' && LaterTupletMember(nd)) RequireOpenTuplet(line.tuplet, part, measure);
   Text<16> dur;
@@ -213,7 +216,7 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
   token = " ";
   if (nd.blind == 'b') {
     if (nd.duration > 0) {  // a forward without length takes no time and writes no rest
-      Text<32> chain;
+      RestChain chain;
       CalcForward(run, nd.duration, att.divisions, chain);
       Append(token, chain);
     }
@@ -269,8 +272,9 @@ void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t s
     NoteToken(run, nd, ps, slot, part, staff, measure, note, line, token);
     WriteString(r, token);
   } else if (nd.rest == 'r') {
-    RestToken(run, nd, ps, slot, part, measure, line, token);
-    WriteString(r, token);
+    RestTokenText rest;
+    RestToken(run, nd, ps, slot, part, measure, line, rest);
+    WriteString(r, rest);
   }
 
   if (!after.empty()) WriteString(r, after);
