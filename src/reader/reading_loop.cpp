@@ -55,11 +55,11 @@ void AnalyzeXML2(Run& run, Rider& R) {
   ReadUntilTx(R, '>', run.pmxcontrol.xmldecl);
   con.Ln();
   con.String(run.pmxcontrol.xmldecl);
-  ReadUntilTx(R, kLF, rest);
+  ReadRestOfLine(R, rest);
   ReadUntilTx(R, '>', run.pmxcontrol.doctype);
   con.Ln();
   con.String(run.pmxcontrol.doctype);
-  ReadUntilTx(R, kLF, rest);
+  ReadRestOfLine(R, rest);
 
   int32_t note = 0;
   Record joined;    // a record joined with the next line

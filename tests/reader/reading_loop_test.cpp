@@ -193,6 +193,9 @@ TEST(ReadingLoop, EmptyRecordsAndLineEnds) {
       {"CR LF, final line end", std::string(kDecl) + "\r\n" + kDoctype + "\r\n" +
                                     "<score-partwise>\r\n  <part>\r\n\r\n  </part>\r\n</score-partwise>\r\n",
        2},
+      {"CR alone, final line end", std::string(kDecl) + "\r" + kDoctype + "\r" +
+                                       "<score-partwise>\r  <part>\r\r  </part>\r</score-partwise>\r",
+       2},
   };
   for (const auto& c : cases) {
     MusicXMLRun x(c.xml);
