@@ -1,8 +1,8 @@
 // The line reader and the tag splitter. The input is read without an XML
-// parser: one tag per line, as notation programs export it. A line becomes a
-// record of at most 255 characters; the first tag of a record is split into
-// its tag text, end-tag text, attribute pairs and the text between the tag
-// and its end tag.
+// parser: one tag per line, as notation programs export it and as the layout
+// pass lays out any other input. A line becomes a record of at most 255
+// characters; the first tag of a record is split into its tag text, end-tag
+// text, attribute pairs and the text between the tag and its end tag.
 #pragma once
 
 #include <cstdint>
