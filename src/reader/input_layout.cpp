@@ -55,7 +55,9 @@ std::string_view LayOutOneTagPerLine(std::string_view in, std::string& buffer) {
     if (tagsOnLine > 0 && !closesFirst) {
       if (!changed) {
         buffer.clear();
-        buffer.reserve(2 * in.size());
+        // A break goes before a tag of two characters at least, bar the
+        // last one when it is cut by the end of the input.
+        buffer.reserve(in.size() + in.size() / 2 + 1);
         changed = true;
       }
       buffer.append(in.substr(copied, i - copied));

@@ -16,7 +16,8 @@ namespace fermino {
 // left out. A line end (CR, LF or CR LF) starts a new line.
 //
 // Gives `in` itself when it is already laid out so, otherwise the laid-out
-// text, which is kept in `buffer` (at most twice as long as `in`). One pass.
+// text, which is kept in `buffer` (at most one and a half times as long as
+// `in`, and one byte). One pass.
 std::string_view LayOutOneTagPerLine(std::string_view in, std::string& buffer);
 
 }  // namespace fermino
