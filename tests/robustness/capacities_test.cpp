@@ -245,6 +245,23 @@ std::string Slurred(int number) {
   return notated(Note(2, "half"), slur + "start\"/>\n") + notated(Note(2, "half", 1, 0, 'E'), slur + "stop\"/>\n");
 }
 
+// n 32nds in the time of 16 under one tuplet: with n divisions a quarter
+// they fill a 2/4 measure.
+std::string Tuplet(int n) {
+  std::string b;
+  for (int i = 1; i <= n; ++i) {
+    std::string note = Note(2, "32nd", 1, 0, 'C', 5);
+    std::string modification = "<time-modification>\n<actual-notes>" + std::to_string(n) +
+                               "</actual-notes>\n<normal-notes>16</normal-notes>\n</time-modification>\n";
+    if (i == 1 || i == n) {
+      modification +=
+          std::string("<notations>\n<tuplet type=\"") + (i == 1 ? "start" : "stop") + "\"/>\n</notations>\n";
+    }
+    b += note.insert(note.rfind("</note>"), modification);
+  }
+  return b;
+}
+
 // A whole note in octave n.
 Call OctaveScore(const std::string& f, int n) {
   Shape s;
@@ -353,6 +370,16 @@ const std::vector<Capacity>& ScoreCapacities() {
          return ScoreOf(f, s);
        },
        {"5 beats", "2047 divisions", "32767"}, "m4/4/4/4 \r\n c04 /"},
+      // PMX keeps the notes of an xtuplet in arrays of 24.
+      {"TupletNotes", 24, 25,
+       [](const std::string& f, int n) {
+         Shape s;
+         s.divisions = n;
+         s.beats = 2;
+         s.body = [n](const Shape&, int, int) { return Tuplet(n); };
+         return ScoreOf(f, s);
+       },
+       {"refused: measure 1 of part 1: a tuplet of 25 notes; PMX takes at most 24"}, " c25x24 c5 "},
       // PMX writes an octave as one digit and a slur as one letter.
       {"Octave", 9, 10, OctaveScore, {"measure 1 of part 1", "octave 10", "0 to 9"}, " c09 /"},
       {"OctaveBelow", 0, -1, OctaveScore, {"measure 1 of part 1", "octave -1", "0 to 9"}, " c00 /"},
