@@ -86,7 +86,9 @@ TEST(EnumerateTags, LengthsUseTheLastDivisionsOfEachPart) {
   t.Add("</attributes>");
   t.Add("<attributes>");
   t.Add("<divisions>", "6");
+  t.Add("<time>");
   t.Add("<beats>", "5");
+  t.Add("</time>");
   t.Add("</attributes>");
   const Tag second = t.Add("<attributes>");
   second->part = 2;
@@ -134,6 +136,7 @@ TEST(EnumerateTags, TheLastRecordIsOfferedOnlyWhenAHandlerStopsOnIt) {
   fermino::Run& run = *t.run;
   TwoParts(run, 2);
   t.Add("<attributes>");
+  t.Add("<time>");
   t.Add("<beats>", "3");
   t.Add("<bar-style>", "light-light");
   for (Tag n = t.run->q.first; n != nullptr; n = n->next) n->measure = 2;
@@ -229,10 +232,11 @@ TEST(ScorePassFixture, ClefChangeBeforeTheFirstNoteOfTheMeasure) {
 }
 
 // Two parts with 1 sharp from measure 1; both change to 3 sharps in measure
-// 3 and to 0 in measure 4; part 2 alone gives 2 flats in measure 5.
+// 3 and to 0 in measure 4 (a key of its own); part 2 alone gives 2 flats
+// in measure 5.
 TEST(ScorePassFixture, KeysCarryOver) {
   Scored s("keys.xml");
-  const int16_t want[6][3] = {{}, {0, 1, 1}, {0, 1, 1}, {0, 3, 3}, {0, 3, 3}, {0, 0, -2}};
+  const int16_t want[6][3] = {{}, {0, 1, 1}, {0, 1, 1}, {0, 3, 3}, {0, 0, 0}, {0, 0, -2}};
   for (int m = 1; m <= 5; ++m) {
     EXPECT_EQ(s.run->measures[m].keys[1], want[m][1]) << m;
     EXPECT_EQ(s.run->measures[m].keys[2], want[m][2]) << m;
