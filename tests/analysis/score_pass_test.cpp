@@ -246,7 +246,8 @@ TEST(ScorePassFixture, KeysCarryOver) {
 }
 
 // Part 1 changes from 2 to 4 divisions and both parts to 3/4 in measure 3;
-// part 2 keeps 1 division. Every measure of part 1 is measured in 4.
+// part 2 keeps 1 division. Every measure of part 1 is measured in 4, and
+// its earlier notes are read in 4 as well.
 TEST(ScorePassFixture, MeasureLengthsAfterADivisionsChange) {
   Scored s("divisions.xml");
   const auto& m = s.run->measures;
@@ -260,6 +261,7 @@ TEST(ScorePassFixture, MeasureLengthsAfterADivisionsChange) {
     EXPECT_EQ(m[i].measuredur[1], want[i][1]) << i;
     EXPECT_EQ(m[i].measuredur[2], want[i][2]) << i;
   }
+  EXPECT_EQ(s.R(0, 0, 1, 1).duration, 4);
   // The notes of measure 3 keep their own durations.
   EXPECT_EQ(s.R(0, 0, 3, 1).duration, 4);
   EXPECT_EQ(s.R(1, 0, 3, 1).duration, 3);
