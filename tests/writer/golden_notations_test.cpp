@@ -6,7 +6,8 @@
 // grace runs (slashed, with a chord member, ending a measure; with and without
 // option G), single- and two-note tremolos, an arpeggio, staccato, accent,
 // fermatas and accidentals; beams hopping between the staves on every note,
-// grace flag digits, editorial accidentals and a dotted two-note tremolo.
+// grace flag digits, editorial accidentals and a dotted two-note tremolo;
+// cue notes left out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +27,8 @@ namespace {
 // 1, a begin on one staff and its end on the other; every piece is closed on
 // its own staff. marks: grace notes of 64ths and quarters, editorial
 // accidentals that are cautionary or in parentheses (two with stems), a
-// two-note tremolo of dotted halves.
+// two-note tremolo of dotted halves. cue_notes: two cue notes and a cue
+// chord member after a half rest, left out and filled with a blind rest.
 const testing::GoldenCase kCases[] = {
     {"notes/notations.xml", "", "notations.pmx"},
     {"notes/notations.xml", "X", "notations_x.pmx"},
@@ -35,6 +37,7 @@ const testing::GoldenCase kCases[] = {
     {"golden_notes/graces.xml", "G", "graces_g.pmx"},
     {"golden_notes/crossing.xml", "", "crossing.pmx"},
     {"golden_notes/marks.xml", "", "marks.pmx"},
+    {"golden_notes/cue_notes.xml", "", "cue_notes.pmx"},
 };
 
 TEST(GoldenNotations, WholeOutputFiles) {
