@@ -13,6 +13,7 @@
 #include "reader/reading_loop.h"
 #include "reader/tag_edits.h"
 #include "reader/tag_listings.h"
+#include "reader/tremolo_pairs.h"
 #include "writer/body.h"
 #include "writer/final_copy.h"
 #include "writer/header.h"
@@ -81,6 +82,7 @@ int InOut(Run& run, Text<128> infilename, Text<128> outfilename) {
   Set(run.ri, run.fi.get(), 0);
   AnalyzeXML2(run, run.ri);
   CommonDivisions(run);
+  PairTremolos(run);
   DelTag(run);
   if (run.Option(kOptionS)) DeleteTS(run, "<slur>");
   if (run.Option(kOptionT)) DeleteTS(run, "<tied>");

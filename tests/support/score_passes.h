@@ -27,6 +27,7 @@ struct ScoreBeforeScorePass : MusicXMLRun {
     Run& r = *run;
     r.outputset = options;
     CommonDivisions(r);
+    PairTremolos(r);
     DelTag(r);
     if (r.Option(kOptionS)) DeleteTS(r, "<slur>");
     if (r.Option(kOptionT)) DeleteTS(r, "<tied>");

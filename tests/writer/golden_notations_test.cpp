@@ -7,7 +7,7 @@
 // option G), single- and two-note tremolos, an arpeggio, staccato, accent,
 // fermatas and accidentals; beams hopping between the staves on every note,
 // grace flag digits, editorial accidentals and a dotted two-note tremolo;
-// cue notes left out.
+// cue notes left out; two-note tremolos with one note left out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +29,8 @@ namespace {
 // accidentals that are cautionary or in parentheses (two with stems), a
 // two-note tremolo of dotted halves. cue_notes: two cue notes and a cue
 // chord member after a half rest, left out and filled with a blind rest.
+// tremolo_left_out: a tremolo pair whose first note is invisible and one
+// whose second is; each visible note is written as a plain quarter.
 const testing::GoldenCase kCases[] = {
     {"notes/notations.xml", "", "notations.pmx"},
     {"notes/notations.xml", "X", "notations_x.pmx"},
@@ -38,6 +40,7 @@ const testing::GoldenCase kCases[] = {
     {"golden_notes/crossing.xml", "", "crossing.pmx"},
     {"golden_notes/marks.xml", "", "marks.pmx"},
     {"golden_notes/cue_notes.xml", "", "cue_notes.pmx"},
+    {"golden_notes/tremolo_left_out.xml", "", "tremolo_left_out.pmx"},
 };
 
 TEST(GoldenNotations, WholeOutputFiles) {
