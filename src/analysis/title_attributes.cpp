@@ -94,6 +94,18 @@ void MeasureLength(Run& run, int32_t part) {
   a.measuredur = Div16(Mul16(Mul16(a.divisions, a.beats), 4), a.beattype);
 }
 
+// Whether n is a record a time element holds, its end record included: the
+// walk of a time without its end stops before anything else.
+bool InsideTime(Tag n) {
+  static constexpr std::string_view kInside[] = {beatstag,          beattypetag,        "<interchangeable>",
+                                                 "</interchangeable>", "<time-relation>", "<senza-misura>",
+                                                 "<senza-misura/>",  "</time>"};
+  for (std::string_view t : kInside) {
+    if (n->tag == t) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ControlProp(Run& run) {
@@ -238,7 +250,7 @@ void ReadTime(Tag& n, int16_t& beats, int16_t& beattype) {
       pairs = pairs || open;
       open = false;
     }
-    if (n->tag == "</time>" || n->next == nullptr || n->next->tag == eoattributestag) break;
+    if (n->tag == "</time>" || n->next == nullptr || !InsideTime(n->next)) break;
   }
   if (open && !pairs) beats = pending;
 }

@@ -36,8 +36,8 @@ int16_t Beats(std::string_view text);
 // beats/beat-type pairs, each further pair added over the least common
 // multiple of the beat types (1/8 + 2/4 gives 5/8); the pairs inside
 // <interchangeable> are passed over. A lone <beats> sets beats alone.
-// Leaves n on the time's end record, or on the block's last record before
-// "</attributes>" (or the list's last) when it has none.
+// Leaves n on the time's end record, or, when it has none, on its last
+// record before one that a time does not hold (or on the list's last).
 void ReadTime(Tag& n, int16_t& beats, int16_t& beattype);
 
 // With n on a <clef> record: staff := its number attribute (1 when absent

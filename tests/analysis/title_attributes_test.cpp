@@ -258,15 +258,19 @@ TEST(ReadTime, PairsAddUpOverTheirCommonBeatType) {
     EXPECT_EQ(beattype, c.beattype) << c.records.size() << " records from " << what;
     EXPECT_EQ(n, end);
   }
-  // Without its end record the walk stops before the block's end.
+  // Without its end record the walk stops before the first record that a
+  // time does not hold.
   TagRecords t;
   Tag n = t.Add("<time>");
   const Tag last = t.Add("<beats>", "2");
+  t.Add("<clef>");
+  t.Add("<beat-type>", "8");
   t.Add("</attributes>");
   int16_t beats = 0, beattype = 0;
   ReadTime(n, beats, beattype);
   EXPECT_EQ(n, last);
   EXPECT_EQ(beats, 2);
+  EXPECT_EQ(beattype, 0);
 }
 
 TEST(AttributesProp, CompositeMeterGivesTheMeasureLength) {
