@@ -89,6 +89,7 @@ void TimeHidden(Run& run, Tag n, int32_t& latestps, int16_t& measureto) {
 // The end of part's measure in the divisions of the bottom staff's part;
 // -1 when it does not fall on one of them.
 int32_t InBottomDivisions(const Run& run, int32_t part, int16_t measureto) {
+  if (run.nostaves < 1 || run.nostaves > kLinearStaves) return -1;
   const int32_t bottom = run.psmap[run.nostaves - 1].part;
   const int32_t here = part >= 0 && part <= kMaxParts ? run.attributes[part].divisions : 0;
   const int32_t there = bottom >= 0 && bottom <= kMaxParts ? run.attributes[bottom].divisions : 0;
