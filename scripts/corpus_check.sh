@@ -10,7 +10,7 @@
 # CORPUS_SECONDS seconds (default 20) and the option token CORPUS_OPTIONS
 # (default none), CORPUS_JOBS at a time (default: the number of processors).
 # With CORPUS_LOG=FILE the per-file results (status, verdict, last console
-# line, file) are kept in FILE.
+# line, file, pmxab's verdict, the play checker's verdict) are kept in FILE.
 #
 # A run fails the check when it crashes, writes a sanitizer report, runs out
 # of time, ends with a status other than 0, 2 and 20, writes an output file
@@ -20,7 +20,11 @@
 # then goes through the PMX preprocessor (pmxab, built from PMX_TOOLS,
 # default ../shared/tools/pmx, or the one PMXAB names), when it can be had:
 # the table ends with the number it accepted and its rejections counted by
-# message, without line and bar numbers. A rejection does not fail the check.
+# message, without line and bar numbers. Each accepted file then goes through
+# the play checker (PLAY_TOOLS, default ../shared/tools/play, with python3),
+# which says whether it plays the notes of its source: the table counts its
+# verdicts and lists each file that plays other music. Neither a rejection
+# nor a play difference fails the check.
 # Exit status 0 when every file passed, 1 otherwise.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -57,13 +61,17 @@ if [ "${1:-}" = "--one" ]; then
   if [ -n "${PMXAB:-}" ] && [ "$status" -eq 0 ] && [ -f "$dir/out.pmx" ]; then
     pmx="$("$PMX_TOOLS/check-pmx.sh" "$dir/out.pmx" | tr '\t\r' '  ' || true)"
   fi
+  play="-"
+  if [ -n "${PLAYCHECK_PMXAB:-}" ] && [ "$pmx" = "PMX OK" ]; then
+    play="$(python3 "$PLAY_TOOLS/playcheck.py" "$dir/in.xml" "$dir/out.pmx" 2>&1 | head -n 1 | tr '\t\r' '  ' || true)"
+  fi
   if [ "$verdict" != ok ]; then
     {
       echo "=== $file: $verdict"
       tail -n 40 "$dir/stderr.txt"
     } >>"$work/faults.txt"
   fi
-  printf '%s\t%s\t%s\t%s\t%s\n' "$status" "$verdict" "$last" "$file" "$pmx"
+  printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$status" "$verdict" "$last" "$file" "$pmx" "$play"
   rm -rf "$dir"
   exit 0
 fi
@@ -90,6 +98,17 @@ if [ -n "${PMXAB:-}" ] && [ -x "$PMXAB" ] && [ -x "$PMX_TOOLS/check-pmx.sh" ]; t
 else
   echo "corpus check: no PMX preprocessor (needs $PMX_TOOLS and gfortran); outputs not checked"
   PMXAB=""
+fi
+# The play checker and the pmxab it plays with, built once.
+export PLAY_TOOLS="${PLAY_TOOLS:-$root/../shared/tools/play}"
+if [ -n "$PMXAB" ] && [ -z "${PLAYCHECK_PMXAB:-}" ] && [ -f "$PLAY_TOOLS/playcheck.py" ] && command -v python3 >/dev/null; then
+  PLAYCHECK_PMXAB="$(bash "$PLAY_TOOLS/build-pmxab-midi.sh" 2>/dev/null)" || PLAYCHECK_PMXAB=""
+fi
+if [ -n "${PLAYCHECK_PMXAB:-}" ] && [ -x "$PLAYCHECK_PMXAB" ]; then
+  export PLAYCHECK_PMXAB
+elif [ -n "$PMXAB" ]; then
+  echo "corpus check: no play checker (needs $PLAY_TOOLS, python3 and gfortran); accepted files not played"
+  PLAYCHECK_PMXAB=""
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:print_stacktrace=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
@@ -163,6 +182,21 @@ if [ -n "$PMXAB" ]; then
       n = by_count(rejected, keys)
       if (n > 0) printf "%7d rejected by the PMX preprocessor, by message:\n", checked - accepted
       for (i = 1; i <= n; i++) printf "%7d   %s\n", rejected[keys[i]], keys[i]
+    }' "$work/results.tsv"
+fi
+# What the play checker made of the accepted files.
+if [ -n "${PLAYCHECK_PMXAB:-}" ]; then
+  awk -F'\t' -v corpus="$corpus/files/" '
+    $2 == "ok" && $1 == 0 && $5 == "PMX OK" {
+      accepted++
+      if ($6 ~ /^PLAY OK/) ok++
+      else if ($6 ~ /^PLAY SKIP/) skip++
+      else { diff++; f = $4; sub(corpus, "", f); list[diff] = "  " f ": " $6 }
+    }
+    END {
+      printf "play OK %d, DIFF %d, SKIP %d of %d accepted\n", ok, diff, skip, accepted
+      for (i = 1; i <= diff; i++) print list[i] | "sort"
+      close("sort")
     }' "$work/results.tsv"
 fi
 if awk -F'\t' '$2 != "ok" { bad = 1 } END { exit bad ? 0 : 1 }' "$work/results.tsv"; then

@@ -45,8 +45,8 @@ struct NoteDesc {
   Text<16> pmxgrace;
   Text<32> pmxnote;
   bool present = false;
-  Text<32> restbefore;
-  Text<32> restafter;
+  Text<128> restbefore;
+  Text<128> restafter;
   Text<16> pmxrepeat;
   char rest = 0;   // 'r' for a rest
   char blind = 0;  // 'b' for a forward

@@ -151,7 +151,7 @@ void WriteBlindMeasure(Run& run, Rider& r, int32_t m, int32_t part) {
     length = div1 <= 0 ? 0 : Wrap16(FloorDiv(int64_t{run.attributes[1].pickup} * run.attributes[part].divisions, div1));
   }
   if (length <= 0) return;
-  Text<32> chain;
+  RestChain chain;
   CalcForward(run, length, run.attributes[part].divisions, chain);
   WriteString(r, chain);
 }

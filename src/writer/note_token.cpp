@@ -23,7 +23,8 @@ bool Kind(const Text<N>& fragment, char ch) {
   return fragment[1] == ch;
 }
 
-void AppendNumber(Token& token, int32_t x) {
+template <int N>
+void AppendNumber(Text<N>& token, int32_t x) {
   Text<16> digits;
   IntToStr(x, digits);
   Append(token, digits);
@@ -49,7 +50,8 @@ void AppendTie(Token& token, const NoteDesc& nd, char ch) {
   }
 }
 
-void ClefChange(Token& token, char clef) {
+template <int N>
+void ClefChange(Text<N>& token, char clef) {
   Append(token, " C");
   AppendCh(token, clef);
   AppendCh(token, ' ');
@@ -157,8 +159,10 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
   }
 }
 
-// The token of a rest or a forward.
-void RestToken(Run& run, const NoteDesc& nd, int32_t part, Token& token) {
+// The token of a rest or a forward; a forward's holds a whole invisible-rest
+// chain.
+using RestTokenText = Text<64 + 128>;
+void RestToken(Run& run, const NoteDesc& nd, int32_t part, RestTokenText& token) {
   const AttributesDesc& att = run.attributes[part];
   Text<16> dur;
   PMXDuration(run, nd.tuplettype, nd.tremolotype, att.divisions, nd.duration, nd.actual, nd.normal, dur,
@@ -166,7 +170,7 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t part, Token& token) {
   token = " ";
   if (nd.blind == 'b') {
     if (nd.duration > 0) {  // a forward without length takes no time and writes no rest
-      Text<32> chain;
+      RestChain chain;
       CalcForward(run, nd.duration, att.divisions, chain);
       Append(token, chain);
     }
@@ -221,8 +225,9 @@ void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t s
     NoteToken(run, nd, ps, slot, part, staff, measure, note, token);
     WriteString(r, token);
   } else if (nd.rest == 'r') {
-    RestToken(run, nd, part, token);
-    WriteString(r, token);
+    RestTokenText rest;
+    RestToken(run, nd, part, rest);
+    WriteString(r, rest);
   }
 
   if (!after.empty()) WriteString(r, after);

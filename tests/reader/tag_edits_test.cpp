@@ -71,9 +71,9 @@ TEST(DelTag, InvisibleNotesKeepTheirTimeOrLeave) {
         "</note>", "<note>", "<step>F</step>", "</note>", "</measure>"},
        {"<score-partwise>:0", "<measure>:0", "<hidden-note>:1", "<note>:4", "<step>:4", "</note>:0",
         "</measure>:0", "</score-partwise>:0"}},
-      {"an invisible note on one line: only its record",
+      {"an invisible note on one line: laid out, it keeps its place",
        {"<note print-object=\"no\"><rest/></note>", "<note>", "<step>C</step>", "</note>"},
-       {"<score-partwise>:0", "<note>:1", "<step>:1", "</note>:0", "</score-partwise>:0"}},
+       {"<score-partwise>:0", "<hidden-note>:1", "<note>:2", "<step>:2", "</note>:0", "</score-partwise>:0"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Listing(Edited(c.body).x), c.want) << c.what;
 

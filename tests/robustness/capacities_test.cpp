@@ -1,8 +1,7 @@
-// The capacities of the data model and of the command line's texts, and the
-// one-tag-per-line layout of pitches: for each, a generated input just inside
-// the limit converts, and one just beyond is refused with one line naming the
-// limit (exit 2), writes no output file, leaves an existing one as it was and
-// leaves nothing else in the folder.
+// The capacities of the data model and of the command line's texts: for each,
+// a generated input just inside the limit converts, and one just beyond is
+// refused with one line naming the limit (exit 2), writes no output file,
+// leaves an existing one as it was and leaves nothing else in the folder.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -253,15 +252,6 @@ Call OctaveScore(const std::string& f, int n) {
   return ScoreOf(f, s);
 }
 
-// The pitch of a note on one line with its step and octave.
-std::string PitchOnOneLine(std::string note) {
-  const auto from = note.find("<pitch>\n");
-  const auto to = note.find("</pitch>");
-  std::string pitch = note.substr(from, to - from);
-  std::erase(pitch, '\n');
-  return note.replace(from, to - from, pitch);
-}
-
 Shape PartsWithStaves(std::vector<int> staves) {
   Shape s;
   s.staves = std::move(staves);
@@ -373,20 +363,6 @@ const std::vector<Capacity>& ScoreCapacities() {
          return ScoreOf(f, s);
        },
        {"measure 1 of part 1", "slur number 26", "25"}, " (Z c24 e24 )Z /"},
-      // Not a capacity but the layout the reader relies on: with n = 1 the
-      // pitch of the note of measure 2 in part 2 stands on one line.
-      {"PitchOnOneLine", 0, 1,
-       [](const std::string& f, int n) {
-         Shape s = PartsWithStaves({1, 1});
-         s.measures = 2;
-         s.body = [n](const Shape& s, int p, int m) {
-           const std::string note = Note(s.Length(), "whole");
-           return n > 0 && p == 2 && m == 2 ? PitchOnOneLine(note) : note;
-         };
-         return ScoreOf(f, s);
-       },
-       {"refused: measure 2 of part 2: a pitch written on one line with its tags; one tag per line is needed"},
-       " c04 /", 4},
   };
   return table;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/harness.h"
+#include "support/play_check.h"
 
 namespace fermino::testing {
 
@@ -27,12 +28,13 @@ inline Converted ConvertFixture(const std::string& score, const std::string& tok
 }
 
 // The conversion of `score` with `tokens` ends normally and writes exactly the
-// bytes of tests/fixtures/<expected>.
+// bytes of tests/fixtures/<expected>, which plays the notes of `score`.
 inline void ExpectOutputFile(const std::string& score, const std::string& tokens, const std::string& expected) {
   SCOPED_TRACE(score + " [" + tokens + "]");
   const Converted c = ConvertFixture(score, tokens);
   ASSERT_EQ(c.status, 0) << c.console;
   EXPECT_EQ(c.output, ReadFile(Fixture(expected)));
+  ExpectPlaysItsSource(Fixture(score), Fixture(expected));
 }
 
 // One whole conversion of a table of golden tests.

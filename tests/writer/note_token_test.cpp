@@ -278,6 +278,21 @@ TEST(NoteToken, TokenIsCutAt63Characters) {
   EXPECT_EQ(v.Token(nd), whole.substr(0, 63));
 }
 
+TEST(NoteToken, AForwardTokenHoldsAWholeChain) {
+  // 31 whole notes (125 characters of chain) and a clef change: nothing is
+  // cut. A 32nd whole note is beyond the chain's 31 pieces.
+  std::string chain = " ";
+  for (int i = 0; i < 31; ++i) chain += "r0b ";
+  for (int16_t wholes : {31, 32}) {
+    Voice v;
+    const NoteDesc nd = With(Rest(static_cast<int16_t>(wholes * 48), "whole"), [](NoteDesc& n) {
+      n.blind = 'b';
+      n.clefchange = 'b';
+    });
+    EXPECT_EQ(v.Token(nd), " " + chain + "  Cb ") << wholes;
+  }
+}
+
 TEST(NoteToken, TextsAndRestsAroundTheToken) {
   Voice v;
   v.run->lastnote0[1][1][1] = 1;
