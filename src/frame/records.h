@@ -78,6 +78,7 @@ struct MeasureDesc {
   int16_t voicetime[27][4] = {};  // [ps][slot]
   int16_t measuredur[27] = {};    // [part]
   int16_t keys[27] = {};          // [part]
+  uint32_t keyparts = 0;          // bit p: part p gave a key (a <fifths>) in this measure
   int16_t lastto = 0;
 };
 

@@ -9,7 +9,8 @@
 // grace flag digits, editorial accidentals and a dotted two-note tremolo;
 // beam ends inside tuplets and at the end of a voice line, a stemless note,
 // grace runs with accidentals and a slur from a later grace note, and a
-// tuplet of 24 notes, the most PMX takes.
+// tuplet of 24 notes, the most PMX takes; cue notes left out; two-note
+// tremolos with one note left out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +35,10 @@ namespace {
 // open at a measure's last note (one on a chord member) closed there and
 // their end in the next measure left out, a grace run whose first note has a
 // sharp and whose second a cautionary natural and a slur start. long_tuplet:
-// 24 32nds in the time of 16 under one beam.
+// 24 32nds in the time of 16 under one beam. cue_notes: two cue notes and a cue
+// chord member after a half rest, left out and filled with a blind rest.
+// tremolo_left_out: a tremolo pair whose first note is invisible and one
+// whose second is; each visible note is written as a plain quarter.
 const testing::GoldenCase kCases[] = {
     {"notes/notations.xml", "", "notations.pmx"},
     {"notes/notations.xml", "X", "notations_x.pmx"},
@@ -45,6 +49,8 @@ const testing::GoldenCase kCases[] = {
     {"golden_notes/marks.xml", "", "marks.pmx"},
     {"golden_notes/token_rules.xml", "", "token_rules.pmx"},
     {"golden_notes/long_tuplet.xml", "", "long_tuplet.pmx"},
+    {"golden_notes/cue_notes.xml", "", "cue_notes.pmx"},
+    {"golden_notes/tremolo_left_out.xml", "", "tremolo_left_out.pmx"},
 };
 
 TEST(GoldenNotations, WholeOutputFiles) {
