@@ -167,6 +167,31 @@ void Visit(Run& run, NoteVisit& w, Tag& n, bool first) {
   if (run.Option(kOptionL) && n->tag == lyrictag) lyric(run, w.ps, n);
 }
 
+// A chord member whose line (linear staff and voice slot) holds no note of
+// its chord yet, the chord having its first note on another staff, is
+// written as a note of its own: no chord mark, the duration of the chord's
+// first note, and no beam token, as for any chord member. Later members of
+// the chord on that line are chord notes of it. Grace notes are left alone.
+void ChordAcrossLines(Run& run, NoteDesc& r, int32_t part, int32_t ps, int32_t slot,
+                      int32_t measure) {
+  if (r.grace != 0) return;
+  ChordLines& chord = run.chordlines;
+  if (r.chord != 'z') {
+    chord = ChordLines{};
+    chord.part = part;
+    chord.measure = measure;
+    chord.duration = r.duration;
+    chord.lines[ps][slot] = true;
+    return;
+  }
+  if (chord.part != part || chord.measure != measure || chord.lines[ps][slot]) return;
+  chord.lines[ps][slot] = true;
+  r.chord = 0;
+  r.duration = chord.duration;
+  r.pmxbeam.Clear();
+  r.closebeam.Clear();
+}
+
 }  // namespace
 
 void NotesProp(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t measure,
@@ -193,6 +218,7 @@ void NotesProp(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t mea
     first = false;
     if (n->tag != eonotetag && n->next != nullptr) n = n->next;
   }
+  ChordAcrossLines(run, r, part, ps, voice, measure);
 }
 
 }  // namespace fermino

@@ -126,6 +126,15 @@ struct OpenTuplet {
   Text<32> number;
 };
 
+// The chord being read: where its first note stands, that note's duration
+// and the lines (linear staff, voice slot) that hold a note of it.
+struct ChordLines {
+  int32_t part = 0;
+  int32_t measure = 0;
+  int16_t duration = 0;
+  bool lines[kLinearStaves][kSlots] = {};
+};
+
 // A table of zeros kept in memory the system hands out zeroed: only the
 // pages a conversion writes or reads cost anything. T is an array of
 // integers.
@@ -263,6 +272,7 @@ struct Run {
   int16_t lastfrom = 0;
   bool beamopen[30][3] = {};
   std::vector<OpenTuplet> opentuplets;  // at most one per part and voice
+  ChordLines chordlines;
 };
 
 }  // namespace fermino

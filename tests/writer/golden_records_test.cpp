@@ -1,5 +1,7 @@
 // Whole conversions of small scores for the rules of the note and direction
-// records: the tuplets PMX cannot write, refused with their line.
+// records, each output file compared byte for byte with one worked out by
+// hand: chords whose members stand on both staves of a piano part; and the
+// tuplets PMX cannot write, refused with their line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,17 @@
 
 namespace fermino {
 namespace {
+
+// chords: chords of eighths, a quarter and a half on staff 2 whose upper
+// notes stand on staff 1, where the first of them is a note of its own; in
+// measure 2 such a member after a note of its line.
+const testing::GoldenCase kCases[] = {
+    {"golden_records/chords.xml", "", "chords.pmx"},
+};
+
+TEST(GoldenRecords, WholeOutputFiles) {
+  testing::ExpectOutputFiles("golden_records", kCases);
+}
 
 // A triplet of eighths inside a triplet of quarters, and a two-note tremolo
 // as the last two notes of a triplet: one console line, exit 2, no output.
