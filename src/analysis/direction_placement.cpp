@@ -92,6 +92,24 @@ void AddWords(Text<128>& Dtext, DirectionDesc& entry) {
   }
 }
 
+// A text written after a grace note would stand inside the grace run: it
+// goes to the next note of the target that is written and no grace note,
+// else to the last such note before it; with none, it stays on k.
+int32_t AfterGraceNotes(const Run& run, const Target& t, int32_t k) {
+  auto real = [&](int32_t number) {
+    const NoteDesc& nd = run.notes.at(t.ps, 0, run.measure, number);
+    return nd.grace == 0 && (IsAlpha(nd.pitchnote) || nd.rest == 'r');
+  };
+  if (run.notes.at(t.ps, 0, run.measure, k).grace == 0) return k;
+  for (int32_t number = k + 1; number <= t.last && number < kNotes; ++number) {
+    if (real(number)) return number;
+  }
+  for (int32_t number = k - 1; number >= t.first; --number) {
+    if (real(number)) return number;
+  }
+  return k;
+}
+
 void Place(Run& run, int32_t idir, int32_t j) {
   const DirectionDesc& row = run.directions.at(idir, 0);
   DirectionDesc& entry = run.directions.ref(idir, j);
@@ -124,6 +142,7 @@ void Place(Run& run, int32_t idir, int32_t j) {
     Skipped(run, "no note slot at ps, measure, note :", t.ps, run.measure, k);
     return;
   }
+  if (entry.dirtype != 'w' && entry.dirtype != 'p') k = AfterGraceNotes(run, t, k);
   run.note = k;
   DirectionTexts& receiver = run.notes.Texts(run.notes.ref(t.ps, 0, run.measure, k));
   switch (entry.dirtype) {

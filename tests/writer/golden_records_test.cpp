@@ -1,7 +1,8 @@
 // Whole conversions of small scores for the rules of the note and direction
 // records, each output file compared byte for byte with one worked out by
-// hand: chords whose members stand on both staves of a piano part; and the
-// tuplets PMX cannot write, refused with their line.
+// hand: chords whose members stand on both staves of a piano part, dynamics
+// and hairpins that would stand inside a grace run; and the tuplets PMX
+// cannot write, refused with their line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,9 +14,13 @@ namespace {
 
 // chords: chords of eighths, a quarter and a half on staff 2 whose upper
 // notes stand on staff 1, where the first of them is a note of its own; in
-// measure 2 such a member after a note of its line.
+// measure 2 such a member after a note of its line. grace_directions: mf and
+// p written after notes that a grace run follows, a crescendo written after a
+// grace note in mid-measure; each goes to the note after the run, or to the
+// note before a run that ends the measure.
 const testing::GoldenCase kCases[] = {
     {"golden_records/chords.xml", "", "chords.pmx"},
+    {"golden_records/grace_directions.xml", "", "grace_directions.pmx"},
 };
 
 TEST(GoldenRecords, WholeOutputFiles) {
