@@ -181,6 +181,64 @@ TEST(DistributeDirections, AfterTextsLeaveGraceNotes) {
   }
 }
 
+// Staff 1 has notes in measures 1 and 3 (the first a grace note) and none
+// in measures 2 and 4; staff 2 has notes in measure 2. A hairpin stop where
+// its staff has no note goes to the first real note of the staff's next
+// measure with notes, when the staff's latest hairpin start was placed.
+TEST(DistributeDirections, HairpinStopInAMeasureWithoutNotes) {
+  struct Wedge {
+    int32_t measure, staff, L;
+    const char* type;
+    bool silent = false;  // a second start while one is open has no text
+  };
+  const std::string moved =
+      "\nhairpin stop moved to the next note : part, staff, measure, to measure"
+      "    1    1    2    3";
+  auto skipped = [](int32_t staff, int32_t measure) {
+    return "\nDistributeDirections : no note in part, staff, measure :    1    " +
+           std::to_string(staff) + "    " + std::to_string(measure) + " skipped.";
+  };
+  struct Case {
+    const char* name;
+    std::vector<Wedge> wedges;
+    std::string console;
+    std::string placed;  // "measure:" and the placed texts of measures 1..4
+  } const cases[] = {
+      {"moved", {{1, 1, 1, "crescendo"}, {2, 1, 0, "stop"}}, moved + FirstReal(0, 3, 2),
+       "1:0/1 R:crescendo\n3:0/2 R:stop\n"},
+      {"moved after a second start without text",
+       {{1, 1, 1, "crescendo"}, {1, 1, 2, "crescendo", true}, {2, 1, 0, "stop"}},
+       moved + FirstReal(0, 3, 2), "1:0/1 R:crescendo\n3:0/2 R:stop\n"},
+      {"no start", {{2, 1, 0, "stop"}}, skipped(1, 2), ""},
+      {"the start on the other staff", {{2, 2, 3, "crescendo"}, {2, 1, 0, "stop"}},
+       skipped(1, 2), "2:1/3 R:crescendo\n"},
+      {"start and stop in the empty measure", {{2, 1, 0, "crescendo"}, {2, 1, 0, "stop"}},
+       skipped(1, 2) + skipped(1, 2), ""},
+      {"the stop already placed", {{1, 1, 1, "crescendo"}, {1, 1, 2, "stop"}, {2, 1, 0, "stop"}},
+       skipped(1, 2), "1:0/1 R:crescendo\n0/2 R:stop\n"},
+      {"no later measure with notes", {{3, 1, 1, "diminuendo"}, {4, 1, 0, "stop"}},
+       FirstReal(0, 3, 2) + skipped(1, 4), "3:0/2 R:diminuendo\n"},
+  };
+  for (const Case& c : cases) {
+    Placement p;
+    p.Notes(1, 1, {57, 163});
+    p.Notes(1, 1, {20, 57, 163}, 3);
+    p.Grace(1, 1, 1, 3);
+    p.Notes(2, 3, {57, 163}, 2);
+    p.run->maxmeasure = 4;
+    for (const Wedge& w : c.wedges) {
+      const int32_t d = p.Row(w.L, w.staff, 1, w.measure);
+      p.run->directions.ref(d, p.Entry(d, 'h', w.silent ? "" : w.type)).wedgetype = w.type;
+    }
+    EXPECT_EQ(p.Distribute(), c.console) << c.name;
+    std::string placed;
+    for (int32_t m = 1; m <= 4; ++m) {
+      if (!p.Placed(m).empty()) placed += std::to_string(m) + ":" + p.Placed(m);
+    }
+    EXPECT_EQ(placed, c.placed) << c.name;
+  }
+}
+
 TEST(DistributeDirections, DynamicsAtTheMeasureStartByDefaultX) {
   struct Case {
     int16_t defaultx;
