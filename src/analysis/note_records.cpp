@@ -69,6 +69,9 @@ void CheckPitchLine(const NoteVisit& w, Tag n) {
          ": a pitch written on one line with its tags; one tag per line is needed");
 }
 
+// Whether the note is, so far in its walk, a note of a two-note tremolo.
+bool TremoloNote(const NoteVisit& w) { return TwoNoteTremolo(w.r.tremolotype); }
+
 // "<tuplet>": its type goes into the type buffer and the note's tuplet type.
 // A stop of the tuplet that this same note started makes a tuplet of one
 // note, which is written as an ordinary note. Tuplets of grace notes are
@@ -78,7 +81,7 @@ void Tuplet(Run& run, NoteVisit& w, Tag n) {
   Text<32> number;
   FindAtt(n, "number", number);
   if (w.r.grace == 0) {
-    TupletMark(run, w.part, w.xmlvoice, w.measure, w.type, number, w.r.tremolotype);
+    TupletMark(run, w.part, w.xmlvoice, w.measure, w.type, number, TremoloNote(w));
   }
   if (w.type == "stop" && w.r.tuplettype == "start" && number == w.tupletnumber) {
     w.r.actual = 0;
@@ -132,7 +135,7 @@ void Checks(Run& run, NoteVisit& w, Tag& n) {
   if (n->tag == beamtag) BeamCount(w, n);
   if (n->tag == "<tremolo>") {
     TremoloType(w, n);
-    if (r.grace == 0 && TwoNoteTremolo(r.tremolotype)) {
+    if (r.grace == 0 && TremoloNote(w)) {
       RefuseTremoloInTuplet(run, w.part, w.xmlvoice, w.measure);
     }
   }

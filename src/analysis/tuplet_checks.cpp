@@ -42,7 +42,7 @@ void RefuseTremoloInTuplet(const Run& run, int32_t part, int32_t voice, int32_t 
 }
 
 void TupletMark(Run& run, int32_t part, int32_t voice, int32_t measure, std::string_view type,
-                std::string_view number, std::string_view tremolotype) {
+                std::string_view number, bool tremolo) {
   type = UpToZero(type);
   number = UpToZero(number);
   const bool open = TupletOpen(run, part, voice, measure);
@@ -58,7 +58,7 @@ void TupletMark(Run& run, int32_t part, int32_t voice, int32_t measure, std::str
     }
     run.opentuplets[i].measure = measure;
     run.opentuplets[i].number = number;
-    if (TwoNoteTremolo(tremolotype)) RefuseTremoloInTuplet(run, part, voice, measure);
+    if (tremolo) RefuseTremoloInTuplet(run, part, voice, measure);
   } else if (type == "stop" && open && run.opentuplets[i].number == number) {
     run.opentuplets.erase(run.opentuplets.begin() + i);
   }

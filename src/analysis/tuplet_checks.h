@@ -14,13 +14,13 @@ namespace fermino {
 // its start has been read in this measure and its stop not yet.
 bool TupletOpen(const Run& run, int32_t part, int32_t voice, int32_t measure);
 
-// A "<tuplet>" of type and number on a note that is no grace note, whose
-// tremolo type (so far) is tremolotype. A start opens a tuplet of its number,
-// replacing an open one of the same number; it is refused while a tuplet of
-// another number is open, and when the note is a two-note tremolo. A stop
-// closes the open tuplet of its number.
+// A "<tuplet>" of type and number on a note that is no grace note; tremolo
+// says whether the note is known so far as a note of a two-note tremolo. A
+// start opens a tuplet of its number, replacing an open one of the same
+// number; it is refused while a tuplet of another number is open, and on a
+// tremolo note. A stop closes the open tuplet of its number.
 void TupletMark(Run& run, int32_t part, int32_t voice, int32_t measure, std::string_view type,
-                std::string_view number, std::string_view tremolotype);
+                std::string_view number, bool tremolo);
 
 // A note that is no grace note and is written as a two-note tremolo (or
 // came from one) is refused while a tuplet is open in its part and voice.
