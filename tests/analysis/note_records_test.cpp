@@ -195,7 +195,9 @@ TEST(NotesProp, ChordMembersOnTheOtherStaff) {
     const NoteDesc& r = t.run->notes.at(notes[k].staff - 1, 0, notes[k].measure, note);
     EXPECT_EQ(r.chord, notes[k].wantChord) << "note " << note;
     EXPECT_EQ(r.duration, notes[k].wantDuration) << "note " << note;
-    if (r.chord == 0 && r.grace == 0 && notes[k].chord) EXPECT_EQ(r.pmxbeam, "") << "note " << note;
+    if (r.chord == 0 && r.grace == 0 && notes[k].chord) {
+      EXPECT_EQ(r.pmxbeam, "") << "note " << note;
+    }
   }
 }
 
