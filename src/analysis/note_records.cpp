@@ -5,6 +5,7 @@
 #include "analysis/linear_staves.h"
 #include "analysis/lyrics.h"
 #include "analysis/note_notations.h"
+#include "analysis/tuplet_checks.h"
 #include "frame/errors.h"
 #include "frame/int16.h"
 #include "frame/tag_vocabulary.h"
@@ -47,14 +48,15 @@ void NoteRange(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t mea
   }
 }
 
-// The walk of one note: the notation steps' buffers, the note's part, and
-// the number of the latest "<tuplet>" record read in this note (empty when
-// it has none).
+// The walk of one note: the notation steps' buffers, the note's part and
+// MusicXML voice, and the number of the latest "<tuplet>" record read in
+// this note (empty when it has none).
 struct NoteVisit : NoteWalk {
   NoteVisit(NoteDesc& rec, int32_t ps_, int32_t slot_, int32_t measure_, int32_t note_,
-            int32_t staff_, int32_t part_)
-      : NoteWalk(rec, ps_, slot_, measure_, note_, staff_), part(part_) {}
+            int32_t staff_, int32_t part_, int32_t xmlvoice_)
+      : NoteWalk(rec, ps_, slot_, measure_, note_, staff_), part(part_), xmlvoice(xmlvoice_) {}
   int32_t part;
+  int32_t xmlvoice;
   Text<32> tupletnumber;
 };
 
@@ -67,13 +69,22 @@ void CheckPitchLine(const NoteVisit& w, Tag n) {
          ": a pitch written on one line with its tags; one tag per line is needed");
 }
 
+// Whether the note is, so far in its walk, a note of a two-note tremolo, or
+// the note left of a pair whose other note is left out: written plain, it
+// still stands for the tremolo, which PMX cannot write inside a tuplet.
+bool TremoloNote(const NoteVisit& w) { return w.plaintremolo || TwoNoteTremolo(w.r.tremolotype); }
+
 // "<tuplet>": its type goes into the type buffer and the note's tuplet type.
 // A stop of the tuplet that this same note started makes a tuplet of one
-// note, which is written as an ordinary note.
-void Tuplet(NoteVisit& w, Tag n) {
+// note, which is written as an ordinary note. Tuplets of grace notes are
+// not followed.
+void Tuplet(Run& run, NoteVisit& w, Tag n) {
   FindAtt(n, "type", w.type);
   Text<32> number;
   FindAtt(n, "number", number);
+  if (w.r.grace == 0) {
+    TupletMark(run, w.part, w.xmlvoice, w.measure, w.type, number, TremoloNote(w));
+  }
   if (w.type == "stop" && w.r.tuplettype == "start" && number == w.tupletnumber) {
     w.r.actual = 0;
     w.r.normal = 0;
@@ -125,13 +136,18 @@ void Checks(Run& run, NoteVisit& w, Tag& n) {
   if (n->tag == chordtag || n->tag == "<chord>") r.chord = 'z';
   if (n->tag == fermatatag) Fermata(w, n);
   if (n->tag == beamtag) BeamCount(w, n);
-  if (n->tag == "<tremolo>") TremoloType(w, n);
+  if (n->tag == "<tremolo>") {
+    TremoloType(w, n);
+    if (r.grace == 0 && TremoloNote(w)) {
+      RefuseTremoloInTuplet(run, w.part, w.xmlvoice, w.measure);
+    }
+  }
   if (n->tag == slurtag) SlurTokens(run, w, n);
   if (n->tag == tiedtag) TieTokens(run, w, n);
   if (n->tag == beamtag) BeamToken(run, w, n);
   if (n->tag == staccatotag) Staccato(w);
   if (n->tag == "<accent>") Accent(w);
-  if (n->tag == tuplettag) Tuplet(w, n);
+  if (n->tag == tuplettag) Tuplet(run, w, n);
 }
 
 // One visit of the walk. The arpeggio and grace positions are carried by
@@ -157,6 +173,31 @@ void Visit(Run& run, NoteVisit& w, Tag& n, bool first) {
   if (run.Option(kOptionL) && n->tag == lyrictag) lyric(run, w.ps, n);
 }
 
+// A chord member whose line (linear staff and voice slot) holds no note of
+// its chord yet, the chord having its first note on another staff, is
+// written as a note of its own: no chord mark, the duration of the chord's
+// first note, and no beam token, as for any chord member. Later members of
+// the chord on that line are chord notes of it. Grace notes are left alone.
+void ChordAcrossLines(Run& run, NoteDesc& r, int32_t part, int32_t ps, int32_t slot,
+                      int32_t measure) {
+  if (r.grace != 0) return;
+  ChordLines& chord = run.chordlines;
+  if (r.chord != 'z') {
+    chord = ChordLines{};
+    chord.part = part;
+    chord.measure = measure;
+    chord.duration = r.duration;
+    chord.lines[ps][slot] = true;
+    return;
+  }
+  if (chord.part != part || chord.measure != measure || chord.lines[ps][slot]) return;
+  chord.lines[ps][slot] = true;
+  r.chord = 0;
+  r.duration = chord.duration;
+  r.pmxbeam.Clear();
+  r.closebeam.Clear();
+}
+
 }  // namespace
 
 void NotesProp(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t measure,
@@ -176,7 +217,7 @@ void NotesProp(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t mea
   StrToInt(defaultx, x);
   r.defaultx = Wrap16(x);
 
-  NoteVisit w{r, ps, voice, measure, note, staff, part};
+  NoteVisit w{r, ps, voice, measure, note, staff, part, n->voice};
   w.plaintremolo = n->plaintremolo;
   bool first = true;
   while (Handled(n) && n->tag != eonotetag) {
@@ -184,6 +225,7 @@ void NotesProp(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t mea
     first = false;
     if (n->tag != eonotetag && n->next != nullptr) n = n->next;
   }
+  ChordAcrossLines(run, r, part, ps, voice, measure);
 }
 
 }  // namespace fermino

@@ -117,6 +117,24 @@ struct TieQueue {
   std::deque<int32_t> numbers;
 };
 
+// A tuplet whose start has been read and its stop not yet: its part,
+// MusicXML voice, number and the measure of its start.
+struct OpenTuplet {
+  int32_t part = 0;
+  int32_t voice = 0;
+  int32_t measure = 0;
+  Text<32> number;
+};
+
+// The chord being read: where its first note stands, that note's duration
+// and the lines (linear staff, voice slot) that hold a note of it.
+struct ChordLines {
+  int32_t part = 0;
+  int32_t measure = 0;
+  int16_t duration = 0;
+  bool lines[kLinearStaves][kSlots] = {};
+};
+
 // A table of zeros kept in memory the system hands out zeroed: only the
 // pages a conversion writes or reads cost anything. T is an array of
 // integers.
@@ -253,6 +271,8 @@ struct Run {
   int16_t lastto = 0;
   int16_t lastfrom = 0;
   bool beamopen[30][3] = {};
+  std::vector<OpenTuplet> opentuplets;  // at most one per part and voice
+  ChordLines chordlines;
 };
 
 }  // namespace fermino

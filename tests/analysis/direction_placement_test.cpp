@@ -10,6 +10,7 @@
 #include "analysis/direction_placement.h"
 #include "analysis/score_pass.h"
 #include "frame/run.h"
+#include "frame/utilities.h"
 #include "support/harness.h"
 #include "support/score_passes.h"
 
@@ -29,18 +30,21 @@ struct Placement {
     run->psmap[1] = {1, 2};
   }
 
-  // Slot-0 notes first.. of staff, one per default-x given, in measure 1.
-  void Notes(int32_t staff, int32_t first, const std::vector<int16_t>& defaultx) {
-    run->firstnote0[1][staff][1] = first;
-    run->lastnote0[1][staff][1] = first + static_cast<int32_t>(defaultx.size()) - 1;
+  // Slot-0 notes first.. of staff, one per default-x given, in measure 1
+  // (or the measure given).
+  void Notes(int32_t staff, int32_t first, const std::vector<int16_t>& defaultx,
+             int32_t measure = 1) {
+    run->maxmeasure = Max(run->maxmeasure, measure);
+    run->firstnote0[1][staff][measure] = first;
+    run->lastnote0[1][staff][measure] = first + static_cast<int32_t>(defaultx.size()) - 1;
     for (size_t i = 0; i < defaultx.size(); ++i) {
-      NoteDesc& n = run->notes.ref(staff - 1, 0, 1, first + static_cast<int32_t>(i));
+      NoteDesc& n = run->notes.ref(staff - 1, 0, measure, first + static_cast<int32_t>(i));
       n.pitchnote = 'c';
       n.defaultx = defaultx[i];
     }
   }
-  void Grace(int32_t staff, int32_t note, int16_t grace) {
-    run->notes.ref(staff - 1, 0, 1, note).grace = grace;
+  void Grace(int32_t staff, int32_t note, int16_t grace, int32_t measure = 1) {
+    run->notes.ref(staff - 1, 0, measure, note).grace = grace;
   }
 
   // A new direction row after note lastnote; returns its number.
@@ -72,12 +76,13 @@ struct Placement {
   const NoteDesc& N(int32_t note, int32_t staff = 1) const {
     return run->notes.at(staff - 1, 0, 1, note);
   }
-  // Every placed text of measure 1, slot 0, as "ps/note D|R:text" lines.
-  std::string Placed() const {
+  // Every placed text of measure 1 (or the measure given), slot 0, as
+  // "ps/note D|R:text" lines.
+  std::string Placed(int32_t measure = 1) const {
     std::string s;
     for (int32_t ps = 0; ps < 2; ++ps) {
       for (int32_t k = 0; k < kNotes; ++k) {
-        const NoteDesc& n = run->notes.at(ps, 0, 1, k);
+        const NoteDesc& n = run->notes.at(ps, 0, measure, k);
         const std::string at = std::to_string(ps) + "/" + std::to_string(k);
         if (!n.Dtext().empty()) s += at + " D:" + n.Dtext().str() + "\n";
         if (!n.Rtext().empty()) s += at + " R:" + n.Rtext().str() + "\n";
@@ -136,6 +141,104 @@ TEST(DistributeDirections, FirstRealNoteAfterAGraceRun) {
   EXPECT_EQ(p.Placed(), "0/4 D: \\zcharnote{12}{dolce}\\ \\PED\\ \n0/4 R: Dp \n");
 }
 
+// A text written after a grace note would stand inside its grace run: it
+// goes to the next written note that is no grace note, else to the last one
+// before it. Texts written before a note stay where the rules put them.
+TEST(DistributeDirections, AfterTextsLeaveGraceNotes) {
+  enum Kind { kNote, kGrace, kMember, kRest, kNone };
+  struct Case {
+    std::vector<Kind> notes;  // slot-0 notes 1..
+    char kind;
+    int32_t L;
+    int16_t defaultx;
+    std::string placed;
+  } const cases[] = {
+      {{kNote, kGrace, kMember, kNote}, 'd', 1, 0, "0/4 R:T\n"},
+      {{kNote, kGrace, kMember, kNote}, 'h', 2, 0, "0/4 R:T\n"},
+      {{kNote, kGrace, kMember, kNote}, 's', 3, 0, "0/4 R:T\n"},
+      {{kNote, kGrace, kMember, kNote}, 'c', 2, 0, "0/4 R:T\n"},
+      {{kGrace, kNone, kRest}, 'd', 0, 15, "0/3 R:T\n"},  // nearest by default-x
+      {{kNote, kNote, kGrace, kGrace}, 'd', 2, 0, "0/2 R:T\n"},  // a run ending the measure
+      {{kNote, kNote, kGrace, kGrace}, 'h', 5, 0, "0/2 R:T\n"},
+      {{kGrace, kGrace}, 'd', 1, 0, "0/2 R:T\n"},  // no real note: it stays
+      {{kNote, kGrace, kNote}, 'w', 2, 0, "0/2 D:T\n"},
+      {{kNote, kGrace, kNote}, 'p', 1, 0, "0/2 D:T\n"},
+  };
+  for (const Case& c : cases) {
+    Placement p;
+    p.Notes(1, 1, std::vector<int16_t>(c.notes.size(), 0));
+    for (size_t i = 0; i < c.notes.size(); ++i) {
+      NoteDesc& n = p.run->notes.ref(0, 0, 1, static_cast<int32_t>(i) + 1);
+      if (c.notes[i] == kGrace) n.grace = static_cast<int16_t>(i + 1);
+      if (c.notes[i] == kMember) n.grace = -1;
+      if (c.notes[i] == kRest || c.notes[i] == kNone) n.pitchnote = 0;
+      if (c.notes[i] == kRest) n.rest = 'r';
+    }
+    p.run->notes.ref(0, 0, 1, 1).defaultx = 10;
+    p.Entry(p.Row(c.L), c.kind, "T", c.defaultx);
+    p.Distribute();
+    EXPECT_EQ(p.Placed(), c.placed) << c.kind << " after " << c.L;
+  }
+}
+
+// Staff 1 has notes in measures 1 and 3 (the first a grace note) and none
+// in measures 2 and 4; staff 2 has notes in measure 2. A hairpin stop where
+// its staff has no note goes to the first real note of the staff's next
+// measure with notes, when the staff's latest hairpin start was placed.
+TEST(DistributeDirections, HairpinStopInAMeasureWithoutNotes) {
+  struct Wedge {
+    int32_t measure, staff, L;
+    const char* type;
+    bool silent = false;  // a second start while one is open has no text
+  };
+  const std::string moved =
+      "\nhairpin stop moved to the next note : part, staff, measure, to measure"
+      "    1    1    2    3";
+  auto skipped = [](int32_t staff, int32_t measure) {
+    return "\nDistributeDirections : no note in part, staff, measure :    1    " +
+           std::to_string(staff) + "    " + std::to_string(measure) + " skipped.";
+  };
+  struct Case {
+    const char* name;
+    std::vector<Wedge> wedges;
+    std::string console;
+    std::string placed;  // "measure:" and the placed texts of measures 1..4
+  } const cases[] = {
+      {"moved", {{1, 1, 1, "crescendo"}, {2, 1, 0, "stop"}}, moved + FirstReal(0, 3, 2),
+       "1:0/1 R:crescendo\n3:0/2 R:stop\n"},
+      {"moved after a second start without text",
+       {{1, 1, 1, "crescendo"}, {1, 1, 2, "crescendo", true}, {2, 1, 0, "stop"}},
+       moved + FirstReal(0, 3, 2), "1:0/1 R:crescendo\n3:0/2 R:stop\n"},
+      {"no start", {{2, 1, 0, "stop"}}, skipped(1, 2), ""},
+      {"the start on the other staff", {{2, 2, 3, "crescendo"}, {2, 1, 0, "stop"}},
+       skipped(1, 2), "2:1/3 R:crescendo\n"},
+      {"start and stop in the empty measure", {{2, 1, 0, "crescendo"}, {2, 1, 0, "stop"}},
+       skipped(1, 2) + skipped(1, 2), ""},
+      {"the stop already placed", {{1, 1, 1, "crescendo"}, {1, 1, 2, "stop"}, {2, 1, 0, "stop"}},
+       skipped(1, 2), "1:0/1 R:crescendo\n0/2 R:stop\n"},
+      {"no later measure with notes", {{3, 1, 1, "diminuendo"}, {4, 1, 0, "stop"}},
+       FirstReal(0, 3, 2) + skipped(1, 4), "3:0/2 R:diminuendo\n"},
+  };
+  for (const Case& c : cases) {
+    Placement p;
+    p.Notes(1, 1, {57, 163});
+    p.Notes(1, 1, {20, 57, 163}, 3);
+    p.Grace(1, 1, 1, 3);
+    p.Notes(2, 3, {57, 163}, 2);
+    p.run->maxmeasure = 4;
+    for (const Wedge& w : c.wedges) {
+      const int32_t d = p.Row(w.L, w.staff, 1, w.measure);
+      p.run->directions.ref(d, p.Entry(d, 'h', w.silent ? "" : w.type)).wedgetype = w.type;
+    }
+    EXPECT_EQ(p.Distribute(), c.console) << c.name;
+    std::string placed;
+    for (int32_t m = 1; m <= 4; ++m) {
+      if (!p.Placed(m).empty()) placed += std::to_string(m) + ":" + p.Placed(m);
+    }
+    EXPECT_EQ(placed, c.placed) << c.name;
+  }
+}
+
 TEST(DistributeDirections, DynamicsAtTheMeasureStartByDefaultX) {
   struct Case {
     int16_t defaultx;
@@ -152,7 +255,7 @@ TEST(DistributeDirections, DynamicsAtTheMeasureStartByDefaultX) {
 
 TEST(DistributeDirections, LowerStaffDynamicsByDefaultX) {
   // Staff 2 holds notes 5..8 of the part; its grace note 5 takes part in
-  // the search.
+  // the search, but a mark found there goes to the note after the grace run.
   Placement p;
   p.Notes(1, 1, {57, 163, 273, 381});
   p.Notes(2, 5, {40, 60, 170, 280});
@@ -161,7 +264,7 @@ TEST(DistributeDirections, LowerStaffDynamicsByDefaultX) {
   p.Entry(p.Row(0, 2), 'd', " Dp ", 38);
   p.Entry(p.Row(0, 2), 'd', " Dff ");
   EXPECT_EQ(p.Distribute(), FirstReal(1, 1, 6, 3));
-  EXPECT_EQ(p.Placed(), "1/5 R: Dp \n1/6 R: Dff \n1/7 R: Dmf \n");
+  EXPECT_EQ(p.Placed(), "1/6 R: Dp  Dff \n1/7 R: Dmf \n");
 }
 
 TEST(DistributeDirections, DynamicsAndWedgeAtTheMeasureStart) {
@@ -248,7 +351,7 @@ TEST(DistributeDirections, OptionDListsEveryEntryBeforePlacing) {
       "\n OutDir :     1    2    1    1    1|    0|    0|    0|x|||||||    0";
   EXPECT_EQ(p.Distribute(), listing1 + FirstReal(0, 1, 2) + listing2 + FirstReal(0, 1, 2) +
                                 "\nDistributeDirections : dirtype unknown.");
-  EXPECT_EQ(p.Placed(), "0/1 R: Dp \n");
+  EXPECT_EQ(p.Placed(), "0/2 R: Dp \n");
 }
 
 // A piano score as a notation program exports it: tempo words with a

@@ -145,6 +145,62 @@ TEST(NotesProp, ChordMarkInBothForms) {
   EXPECT_EQ(t.R(2).chord, 'z');
 }
 
+// A chord of a piano part whose members stand on both staves: the first
+// member on a line that holds no note of its chord is a note of its own,
+// with the duration of the chord's first note and no beam; later members
+// there, members on the first note's line, grace chords and a member without
+// its chord's first note stay chord notes.
+TEST(NotesProp, ChordMembersOnTheOtherStaff) {
+  NoteList t;
+  t.run->nostaves = 2;
+  t.run->psmap[1] = {1, 2};
+  struct Member {
+    int32_t staff, measure;
+    bool chord;
+    int16_t grace, duration;
+    char wantChord;
+    int16_t wantDuration;
+  } const notes[] = {
+      {2, 1, false, 0, 2, 0, 2},    // the chord's first note, staff 2
+      {2, 1, true, 0, 2, 'z', 2},   // on its line
+      {1, 1, true, 0, 3, 0, 2},     // the first on staff 1: a note of its own
+      {1, 1, true, 0, 3, 'z', 3},   // the next there: a chord note
+      {2, 1, false, 0, 4, 0, 4},    // a new chord
+      {1, 1, true, 0, 4, 0, 4},     // staff 1 holds none of this chord's notes
+      {2, 1, false, 1, 0, 0, 0},    // a grace chord
+      {1, 1, true, 1, 0, 'z', 0},   // across the staves
+      {1, 2, true, 0, 2, 'z', 2},   // a member whose first note is not read
+  };
+  std::vector<Tag> starts;
+  for (const Member& m : notes) {
+    const Tag n = t.Note(static_cast<int32_t>(starts.size()) + 1);
+    n->staff = m.staff;
+    n->grace = m.grace;
+    if (m.grace > 0) t.Add("<grace/>");
+    if (m.chord) t.Add("<chord/>");
+    t.Add("<pitch>");
+    t.Add("<step>", "E");
+    t.Add("<octave>", "4");
+    t.Add("</pitch>");
+    if (m.duration > 0) t.Add("<duration>", std::to_string(m.duration));
+    t.Add("<beam>", "begin", {{"number", "1"}});
+    t.Add("</note>");
+    starts.push_back(n);
+  }
+  t.Add("</measure>");
+  for (size_t k = 0; k < starts.size(); ++k) {
+    Tag n = starts[k];
+    int32_t note = n->note;
+    NotesProp(*t.run, 1, notes[k].staff, 0, notes[k].measure, note, n);
+    const NoteDesc& r = t.run->notes.at(notes[k].staff - 1, 0, notes[k].measure, note);
+    EXPECT_EQ(r.chord, notes[k].wantChord) << "note " << note;
+    EXPECT_EQ(r.duration, notes[k].wantDuration) << "note " << note;
+    if (r.chord == 0 && r.grace == 0 && notes[k].chord) {
+      EXPECT_EQ(r.pmxbeam, "") << "note " << note;
+    }
+  }
+}
+
 TEST(NotesProp, DefaultX) {
   struct Case {
     const char* value;  // nullptr: no attribute
