@@ -22,6 +22,15 @@ struct Spelled {
   int16_t length = 0;  // in divisions
 };
 
+// The letter of a tuplet note that is not one unit of its tuplet, from
+// played (its tuplet's actual count x its duration) and span (the tuplet's
+// length), in exact products: "D" when played is twice the span, "d" when one
+// and a half times, each within 4 divisions; 0 for neither.
+char SpanLetter(int64_t played, int64_t span);
+// The same for a note that is not one unit within 5 divisions; 0 for one
+// that is.
+char UnitLetter(int64_t played, int64_t span);
+
 // pmxdur := the duration text of one note (overwritten in every case); the
 // result says what its digit spells. tuplettype: "start", "stop" or empty;
 // tremolotype: "single", "start", "stop" or empty; div: divisions per
