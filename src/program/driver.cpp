@@ -7,6 +7,7 @@
 #include "analysis/time_positions.h"
 #include "analysis/title_attributes.h"
 #include "analysis/upbeat.h"
+#include "analysis/voice_merging.h"
 #include "frame/errors.h"
 #include "frame/utilities.h"
 #include "reader/reading_loop.h"
@@ -125,11 +126,13 @@ int InOut(Run& run, Text<128> infilename, Text<128> outfilename) {
   if (run.Option(kOptionP)) {
     WalkTags(run.q, [&](Tag& n) { OutTag(run, n, true); });
   }
+  MergeThirdVoices(run);
   EnumerateTags(run);
   Line(con, " 10:  EnumerateTags done!");
   Line(con, "nach enumerate ");
   Line(con, "list all direction-Types");
   DistributeDirections(run);
+  LineUpMergedVoices(run);
   WritePMX(run, rprep);
   Line(con, "11: nach WritePMX");
 

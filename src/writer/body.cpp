@@ -14,7 +14,8 @@ namespace fermino {
 
 namespace {
 
-// PMX writes two voices a staff: the lines of slots 0 and 1.
+// PMX writes two voices a staff: the lines of slots 0 and 1. A third voice
+// is written only where it is merged into one of them.
 constexpr int32_t kLines = 2;
 
 // What the body loop carries from one voice line to the next.
@@ -230,7 +231,7 @@ void WritePMX(Run& run, Rider& r) {
       const int32_t nv = run.nvoices[ps][m];
       if (nv == 0) WriteEmptyLine(run, r, st, m, ps);
       for (int32_t s = 0; s < Min(nv, kLines); ++s) WriteVoiceLine(run, r, st, m, ps, s);
-      if (nv > kLines) {
+      if (nv - kLines - (run.merged[ps][m].third != 0 ? 1 : 0) > 0) {
         con.Ln();
         con.String(" more than 2 voices, lines dropped : staff, measure, voices ");
         con.Int(ps, 5);

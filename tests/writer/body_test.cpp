@@ -418,14 +418,15 @@ TEST(Body, KeyChangesOfTwoParts) {
 TEST(Body, TwoVoiceLinesAStaffAtMost) {
   // Voices 1 and 2 hold the measure; voice 3 stands in slot 2, a fourth
   // voice shares it. Only slots 0 and 1 are written, the first ending " //";
-  // the console names the staff.
+  // the console names the staff while a voice is still dropped (a merged
+  // third voice is written in slot 1's line).
   struct Case {
     int32_t voices;
     bool merged;
     const char* console;  // the voices of the dropped line, "" for none
   };
   const std::string dropped = "\n more than 2 voices, lines dropped : staff, measure, voices     0    1";
-  for (const Case& c : {Case{3, false, "    3"}, Case{4, false, "    4"}}) {
+  for (const Case& c : {Case{3, false, "    3"}, Case{3, true, ""}, Case{4, true, "    4"}, Case{4, false, "    4"}}) {
     SCOPED_TRACE(c.voices * 10 + c.merged);
     Score s(1, 1, 4, 4);
     s.AddPart(1);
@@ -434,6 +435,7 @@ TEST(Body, TwoVoiceLinesAStaffAtMost) {
     s.Voice(0, 1, 2, 3, {N('g', 4, 2), N('a', 4, 2)});
     s.run->nvoices[0][1] = c.voices;
     if (c.voices == 4) s.run->voicemap[0][1][3] = 4;
+    if (c.merged) s.run->merged[0][1] = MergedVoice{.third = 1u << 3, .own = 1u << 2, .hidden = 0, .slot = 1};
     EXPECT_EQ(s.Body(),
               "\r\n"
               "% ( 1| 1| 1) 1\r\n c05u    //\r\n"
