@@ -4,6 +4,7 @@
 #include "analysis/enrichment.h"
 #include "analysis/linear_staves.h"
 #include "analysis/score_pass.h"
+#include "analysis/slur_pairing.h"
 #include "analysis/time_positions.h"
 #include "analysis/title_attributes.h"
 #include "analysis/upbeat.h"
@@ -127,6 +128,7 @@ int InOut(Run& run, Text<128> infilename, Text<128> outfilename) {
     WalkTags(run.q, [&](Tag& n) { OutTag(run, n, true); });
   }
   MergeThirdVoices(run);
+  PairSlurs(run);
   EnumerateTags(run);
   Line(con, " 10:  EnumerateTags done!");
   Line(con, "nach enumerate ");

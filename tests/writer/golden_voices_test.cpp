@@ -4,7 +4,8 @@
 // voice 2's note and after its own rest) and in the rests of voice 1 (whose
 // rest held a words direction); a third voice in unison with voice 1, one
 // over a note of each other voice; four voices, the third merged in one
-// measure and dropped in the next.
+// measure and dropped in the next; slurs into another voice line and into a
+// dropped voice beside slurs kept in one line and over the bar line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,7 @@ const testing::GoldenCase kCases[] = {
     {"golden_voices/unison.xml", "", "unison.pmx"},
     {"golden_voices/overlap.xml", "", "overlap.pmx"},
     {"golden_voices/four_voices.xml", "", "four_voices.pmx"},
+    {"golden_voices/slurs.xml", "", "slurs.pmx"},
 };
 
 TEST(GoldenVoices, WholeOutputFiles) {
@@ -29,6 +31,7 @@ TEST(GoldenVoices, WholeOutputFiles) {
 TEST(GoldenVoices, ConsoleNamesEveryMergeDropAndSlur) {
   const std::string merged = "\n third voice merged into the line of voice : staff, measure, voice ";
   const std::string dropped = "\n more than 2 voices, lines dropped : staff, measure, voices ";
+  const std::string slurs = "\n slurs between lines or into a dropped voice, not written :";
   struct Case {
     const char* score;
     std::vector<std::string> lines;
@@ -38,6 +41,7 @@ TEST(GoldenVoices, ConsoleNamesEveryMergeDropAndSlur) {
       {"merged.xml", {merged + "    0    1    2", merged + "    0    2    1"}, "lines dropped"},
       {"unison.xml", {dropped + "    0    1    3"}, "merged"},
       {"four_voices.xml", {merged + "    0    1    2", dropped + "    0    1    4", dropped + "    0    2    4"}, "slurs"},
+      {"slurs.xml", {slurs + "    2", dropped + "    0    2    3"}, "merged"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);
