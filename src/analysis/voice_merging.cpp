@@ -287,6 +287,7 @@ void LineUpMergedVoices(Run& run) {
   const int32_t lastmeasure = Min(run.maxmeasure, kMeasures - 1);
   for (int32_t ps = 0; ps < nostaves; ++ps) {
     for (int32_t m = 1; m <= lastmeasure; ++m) {
+      if (run.nvoices[ps][m] < 3) continue;
       const MergedVoice& merge = run.merged[ps][m];
       if (merge.third != 0) LineUp(run, merge, ps, m);
     }

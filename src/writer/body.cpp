@@ -170,6 +170,14 @@ void WriteEmptyLine(Run& run, Rider& r, const BodyState& st, int32_t m, int32_t 
   WriteCRLF(r);
 }
 
+// The voices of linear staff ps in measure m that no line writes: those
+// beyond the second, but for a third voice merged into one of the lines.
+int32_t DroppedVoices(const Run& run, int32_t ps, int32_t m) {
+  const int32_t nv = run.nvoices[ps][m];
+  if (nv <= kLines) return 0;
+  return nv - kLines - (run.merged[ps][m].third != 0 ? 1 : 0);
+}
+
 // One voice line: slot s of linear staff ps in measure m.
 void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, int32_t s) {
   const int32_t part = run.psmap[ps].part;
@@ -231,7 +239,7 @@ void WritePMX(Run& run, Rider& r) {
       const int32_t nv = run.nvoices[ps][m];
       if (nv == 0) WriteEmptyLine(run, r, st, m, ps);
       for (int32_t s = 0; s < Min(nv, kLines); ++s) WriteVoiceLine(run, r, st, m, ps, s);
-      if (nv - kLines - (run.merged[ps][m].third != 0 ? 1 : 0) > 0) {
+      if (DroppedVoices(run, ps, m) > 0) {
         con.Ln();
         con.String(" more than 2 voices, lines dropped : staff, measure, voices ");
         con.Int(ps, 5);
