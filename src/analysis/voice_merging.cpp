@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/linear_staves.h"
@@ -10,6 +11,7 @@
 #include "frame/tag_vocabulary.h"
 #include "frame/utilities.h"
 #include "reader/tag_list.h"
+#include "reader/tag_queries.h"
 
 namespace fermino {
 
@@ -33,6 +35,7 @@ struct NoteFacts {
   int16_t octave = 0;
   int32_t alter = 0;     // rounded half to even
   int32_t keyalter = 0;  // the alteration the key gives its step
+  Text<16> beam;         // the type of its beam of number 1, if any
 };
 
 bool Overlap(const NoteFacts& a, const NoteFacts& b) { return a.from <= b.to && b.from <= a.to; }
@@ -90,6 +93,11 @@ NoteFacts ReadNote(Tag n, int32_t ps, int32_t fifths) {
     if (tag == resttag || tag == "<rest>") f.rest = true;
     if (tag == gracetag || tag == gracetag2) f.grace = true;
     if (tag == actualtag) f.tuplet = true;
+    if (tag == beamtag) {
+      Text<8> number;
+      FindAtt(m, "number", number);
+      if (number == "1") f.beam = m->between.view();
+    }
   }
   f.keyalter = KeyAlter(f.step, fifths);
   return f;
@@ -129,8 +137,41 @@ bool PitchesKept(const std::vector<NoteFacts>& group, int32_t third, int32_t fir
   return true;
 }
 
+// The time spans of the beams that a voice begins on the staff, from the
+// start of the note that begins one to the end of the note that ends it
+// (the measure's end for a beam that goes on into the next measure). An end
+// without its begin on the staff starts no beam of the line: the writer
+// leaves it out, or a beam from another staff starts again with it.
+std::vector<std::pair<int16_t, int16_t>> BeamSpans(const std::vector<NoteFacts>& group, int32_t voice) {
+  std::vector<std::pair<int16_t, int16_t>> spans;
+  bool open = false;
+  for (const NoteFacts& f : group) {
+    if (f.voice != voice || f.chord) continue;
+    if (f.beam == "begin") {
+      spans.push_back({f.from, INT16_MAX});
+      open = true;
+    } else if (f.beam == "end" && open) {
+      spans.back().second = f.to;
+      open = false;
+    }
+  }
+  return spans;
+}
+
+// PMX opens no beam inside another one of its line: the beams of the two
+// voices must not overlap in time.
+bool BeamsApart(const std::vector<NoteFacts>& group, int32_t own, int32_t third) {
+  for (const auto& [a, b] : BeamSpans(group, own)) {
+    for (const auto& [c, d] : BeamSpans(group, third)) {
+      if (a <= d && c <= b) return false;
+    }
+  }
+  return true;
+}
+
 // Whether the voice of a slot can take the third voice: it has no grace
-// note, and where the third voice sounds it has rests outside tuplets.
+// note, where the third voice sounds it has rests outside tuplets, and
+// their beams keep apart.
 bool SlotTakes(const std::vector<NoteFacts>& group, int32_t own, int32_t third) {
   for (const NoteFacts& o : group) {
     if (o.voice != own) continue;
@@ -140,7 +181,7 @@ bool SlotTakes(const std::vector<NoteFacts>& group, int32_t own, int32_t third) 
       if (t.voice == third && Sounding(t) && Overlap(o, t) && (!o.rest || o.tuplet)) return false;
     }
   }
-  return true;
+  return BeamsApart(group, own, third);
 }
 
 // The decision for the notes of one staff and measure. The upbeat measure
