@@ -30,6 +30,7 @@ struct NoteFacts {
   bool rest = false;
   bool grace = false;
   bool tuplet = false;      // has <actual-notes>
+  bool tied = false;        // has <tied>
   bool accidental = false;  // has <accidental>
   char step = 0;            // lower case; 0 without pitch
   int16_t octave = 0;
@@ -93,6 +94,7 @@ NoteFacts ReadNote(Tag n, int32_t ps, int32_t fifths) {
     if (tag == resttag || tag == "<rest>") f.rest = true;
     if (tag == gracetag || tag == gracetag2) f.grace = true;
     if (tag == actualtag) f.tuplet = true;
+    if (tag == tiedtag) f.tied = true;
     if (tag == beamtag) {
       Text<8> number;
       FindAtt(m, "number", number);
@@ -187,6 +189,9 @@ bool SlotTakes(const std::vector<NoteFacts>& group, int32_t own, int32_t third) 
 // The decision for the notes of one staff and measure. The upbeat measure
 // keeps its voices apart: its lines are not filled with invisible rests, so
 // the time of a rest that is not written would be missing from the line.
+// So does a third voice with a tie: the tie numbers of a line are given in
+// the order of the file, and its tie could end in a measure where the voice
+// is on another line or not written.
 void Decide(Run& run, const std::vector<NoteFacts>& group) {
   const int32_t ps = group.front().ps, m = group.front().measure;
   if (m == 1 && run.attributes[1].pickup > 0) return;
@@ -195,7 +200,7 @@ void Decide(Run& run, const std::vector<NoteFacts>& group) {
   for (const NoteFacts& f : group) {
     if (f.note < 1 || f.note >= kNotes) return;  // outside the store: refused by the score pass
     if (f.voice != map[2]) continue;
-    if (f.grace || f.tuplet) return;
+    if (f.grace || f.tuplet || f.tied) return;
     sounds = sounds || !f.rest;
   }
   if (!sounds || !PitchesKept(group, map[2], map[0], map[1])) return;

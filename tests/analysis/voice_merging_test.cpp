@@ -46,6 +46,7 @@ TEST(MergeThirdVoices, WhenAndWhere) {
       {"a grace note", Staff(0, {v1, "b:8", rests, late, "b:8", "g/3 F4", "4/3 G4", "4/3 R"}), -1},
       {"a triplet", Staff(0, {v1, "b:8", rests, late, "b:8", "1/3 G4 tup", "1/3 A4 tup", "1/3 B4 tup", "6/3 R"}),
        -1},
+      {"a tie", Staff(0, {v1, "b:8", rests, late, "b:8", "2/3 G4 -", "2/3 G4", "4/3 R"}), -1},
       {"voice 2 has a grace note",
        Staff(0, {"8/1 R", "b:8", "g/2 D4", rests, late, "b:8", "4/3 G4", "4/3 R"}), 0},
       {"voice 2 rests in a triplet",

@@ -15,7 +15,8 @@ namespace fermino::testing {
 // ("F#4", "B{-1.5}3"); DUR starts with "c" for a chord member and is "g"
 // for a grace note. Flags: "acc" an accidental, "tup" a triplet note,
 // "(N" and ")N" a slur start and stop of number N ("(" and ")": without
-// number), "[" and "]" the begin and end of a beam. "b:D" is a backup.
+// number), "[" and "]" the begin and end of a beam, "-" a tie start.
+// "b:D" is a backup.
 inline std::string VoiceItem(const std::string& item) {
   if (item.starts_with("b:")) {
     return "      <backup>\n        <duration>" + item.substr(2) + "</duration>\n      </backup>\n";
@@ -45,23 +46,24 @@ inline std::string VoiceItem(const std::string& item) {
   if (!grace) xml += "        <duration>" + duration + "</duration>\n";
   xml += "        <voice>" + voice + "</voice>\n";
   if (staff != std::string::npos) xml += "        <staff>" + timing.substr(staff + 1) + "</staff>\n";
-  std::string accidental, tuplet, beam, slurs;
+  std::string accidental, tuplet, beam, notations;
   while (in >> flag) {
     if (flag == "acc") accidental = "        <accidental>sharp</accidental>\n";
     if (flag == "tup") {
       tuplet = "        <time-modification>\n          <actual-notes>3</actual-notes>\n"
                "          <normal-notes>2</normal-notes>\n        </time-modification>\n";
     }
+    if (flag == "-") notations += "          <tied type=\"start\"/>\n";
     if (flag == "[" || flag == "]") {
       beam = "        <beam number=\"1\">" + std::string(flag == "[" ? "begin" : "end") + "</beam>\n";
     }
     if (flag[0] == '(' || flag[0] == ')') {
       const std::string number = flag.size() > 1 ? " number=\"" + flag.substr(1) + "\"" : "";
-      slurs += "          <slur type=\"" + std::string(flag[0] == '(' ? "start" : "stop") + "\"" + number + "/>\n";
+      notations += "          <slur type=\"" + std::string(flag[0] == '(' ? "start" : "stop") + "\"" + number + "/>\n";
     }
   }
   xml += accidental + tuplet + beam;
-  if (!slurs.empty()) xml += "        <notations>\n" + slurs + "        </notations>\n";
+  if (!notations.empty()) xml += "        <notations>\n" + notations + "        </notations>\n";
   return xml + "      </note>\n";
 }
 
