@@ -1,6 +1,5 @@
 #include "analysis/attribute_changes.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "analysis/title_attributes.h"
@@ -79,13 +78,11 @@ void AttributesPropM(Run& run, int32_t voice, int32_t measure, Tag& n) {
       ReadClef(n, sign, line, number);
       ClefChange(run, voice, measure, n->lastnote, sign, line);
       if (n->next == nullptr) break;  // the clef ended the list
-    } else if (n->tag == beatstag) {
-      md.beats = Beats(n->between);
-    } else if (n->tag == beattypetag) {
-      md.beattype = ExtractInt(n->between);
+    } else if (n->tag == timetag) {
+      ReadTime(n, md.beats, md.beattype);
+      if (n->next == nullptr) break;  // the time ended the list
     } else if (n->tag == fifthstag) {
-      run.attributes[part].fifths = ExtractInt(n->between);
-      md.keys[part] = run.attributes[part].fifths;
+      ReadKey(run, n, part, measure);
     } else if (n->tag == divisionstag) {
       run.attributes[part].divisions = ExtractInt(n->between);
     }
@@ -95,11 +92,9 @@ void AttributesPropM(Run& run, int32_t voice, int32_t measure, Tag& n) {
 void FillMeasures(Run& run) {
   const int32_t maxpart = Min(run.maxpart, kMaxParts);
   for (int32_t measure = 1; measure < run.maxmeasure && measure + 1 < kMeasures; ++measure) {
-    int32_t sum = 0;
     MeasureDesc& next = run.measures[measure + 1];
-    for (int32_t i = 1; i <= maxpart; ++i) sum += std::abs(int32_t{next.keys[i]});
-    if (sum == 0) {
-      for (int32_t i = 1; i <= maxpart; ++i) next.keys[i] = run.measures[measure].keys[i];
+    for (int32_t i = 1; i <= maxpart; ++i) {
+      if ((next.keyparts >> i & 1u) == 0) next.keys[i] = run.measures[measure].keys[i];
     }
   }
 }

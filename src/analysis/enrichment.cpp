@@ -35,11 +35,12 @@ void EnrichNote(Run& run, Tag n, EarlierNotes& earlier) {
     run.lastgrace = 0;
   }
   // The note's arpeggio, voice, staff, duration and chord mark, found in one
-  // walk over its records (a missing number reads 1).
+  // walk over its records (a missing number reads 1). A chord mark written
+  // with an end tag or attributes is stored as "<chord>".
   static constexpr std::string_view kChildren[] = {"<arpeggiate>", voicetag, stafftag, durationtag,
-                                                   chordtag};
-  Tag child[5];
-  FindChildren(n, kChildren, 5, child);
+                                                   chordtag, "<chord>"};
+  Tag child[6];
+  FindChildren(n, kChildren, 6, child);
   if (child[0] != nullptr) {
     ++run.lastarpeggio;
     n->arp = Wrap16(run.lastarpeggio);
@@ -55,7 +56,7 @@ void EnrichNote(Run& run, Tag n, EarlierNotes& earlier) {
     if (child[2] == nullptr) n->staff = earlier.latest->staff;
   }
   n->duration = Wrap16(PropertyNumber(child[3]));
-  if (child[4] != nullptr) {
+  if (child[4] != nullptr || child[5] != nullptr) {
     n->chord = 'c';
     // A chord member without a voice belongs to its chord's voice.
     if (child[1] == nullptr && earlier.previous != nullptr) n->voice = earlier.previous->voice;

@@ -37,7 +37,9 @@ void BeamCount(NoteWalk& w, Tag n) {
   StrToInt(w.number, w.r.beams);
 }
 
-void TremoloType(NoteWalk& w, Tag n) { FindAtt(n, "type", w.r.tremolotype); }
+void TremoloType(NoteWalk& w, Tag n) {
+  if (!w.plaintremolo) FindAtt(n, "type", w.r.tremolotype);
+}
 
 void SlurTokens(Run& run, NoteWalk& w, Tag& n) {
   Text<32> token;
@@ -86,7 +88,7 @@ void BeamToken(Run& run, NoteWalk& w, Tag n) {
   if (w.number != "1") return;
   Text<32> token;
   beam2PMX(run, n, token, w.r.stem, w.staff);
-  if (w.r.chord != 'z') {
+  if (w.r.chord != 'z' && !w.plaintremolo) {
     w.r.pmxbeam = token;
     w.r.closebeam = run.closebeam;
   }

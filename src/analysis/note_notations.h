@@ -30,6 +30,10 @@ struct NoteWalk {
   Text<32> number;    // beam numbers
   Text<32> tietype;   // type of a "<tied>" record
   Text<32> tietype2;  // type of the "<tied>" record after a stop
+  // The note is one of a two-note tremolo whose partner is left out (the
+  // mark of its "<note>" record): a plain note, with no tremolo type, no
+  // time modification and no beam token of its own.
+  bool plaintremolo = false;
 };
 
 // The "<note>" record n starts an arpeggio: run.maxarp and r.maxarp := its
@@ -46,7 +50,7 @@ void Fermata(NoteWalk& w, Tag n);
 // "<beam>": r.beams := its number; the note's last beam counts.
 void BeamCount(NoteWalk& w, Tag n);
 
-// "<tremolo>": r.tremolotype := its type.
+// "<tremolo>": r.tremolotype := its type; none on a plain tremolo note.
 void TremoloType(NoteWalk& w, Tag n);
 
 // "<slur>": r.pmxslur, and r.pmxslur2 from a "<slur>" record right after it,
@@ -59,7 +63,7 @@ void SlurTokens(Run& run, NoteWalk& w, Tag& n);
 void TieTokens(Run& run, NoteWalk& w, Tag& n);
 
 // "<beam>" of number "1": r.pmxbeam and r.closebeam, not for chord members
-// (whose beams still go through the beam memory).
+// and plain tremolo notes (whose beams still go through the beam memory).
 void BeamToken(Run& run, NoteWalk& w, Tag n);
 
 // "<staccato>" and "<accent>".

@@ -108,12 +108,13 @@ void Checks(Run& run, NoteVisit& w, Tag& n) {
   if (n->tag == octavetag) r.pitchoctave = ExtractInt(n->between);
   if (n->tag == "<unpitched>") DisplayLookahead(w, n);
   if (n->tag == durationtag) r.duration = ExtractInt(n->between);
-  if (n->tag == actualtag) {
+  // A plain tremolo note's time modification was its tremolo's.
+  if (n->tag == actualtag && !w.plaintremolo) {
     StrToInt(n->between, value);
     r.actual = Wrap16(value);
   }
   if (n->tag == stemtag) r.stem = n->between[0];
-  if (n->tag == normaltag) {
+  if (n->tag == normaltag && !w.plaintremolo) {
     StrToInt(n->between, value);
     r.normal = Wrap16(value);
   }
@@ -176,6 +177,7 @@ void NotesProp(Run& run, int32_t part, int32_t staff, int32_t voice, int32_t mea
   r.defaultx = Wrap16(x);
 
   NoteVisit w{r, ps, voice, measure, note, staff, part};
+  w.plaintremolo = n->plaintremolo;
   bool first = true;
   while (Handled(n) && n->tag != eonotetag) {
     Visit(run, w, n, first);

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/linear_staves.h"
 #include "frame/errors.h"
 #include "frame/tag_vocabulary.h"
+#include "frame/utilities.h"
 #include "vocabulary/durations.h"
 
 namespace fermino {
@@ -84,11 +86,25 @@ void TimeHidden(Run& run, Tag n, int32_t& latestps, int16_t& measureto) {
   if (n->to > measureto) measureto = n->to;
 }
 
+// The end of part's measure in the divisions of the bottom staff's part;
+// -1 when it does not fall on one of them.
+int32_t InBottomDivisions(const Run& run, int32_t part, int16_t measureto) {
+  if (run.nostaves < 1 || run.nostaves > kLinearStaves) return -1;
+  const int32_t bottom = run.psmap[run.nostaves - 1].part;
+  const int32_t here = part >= 0 && part <= kMaxParts ? run.attributes[part].divisions : 0;
+  const int32_t there = bottom >= 0 && bottom <= kMaxParts ? run.attributes[bottom].divisions : 0;
+  if (here <= 0 || there <= 0) return -1;
+  const int32_t scaled = int32_t{measureto} * there;
+  return scaled % here == 0 ? scaled / here : -1;
+}
+
 }  // namespace
 
 void progress(Run& run, FIFO q) {
   int32_t latestps = -1;  // linear staff of the latest note handled; -1 before any
   int16_t measureto = 0;  // the latest end of a note of the measure
+  // Per measure, the longest part's end so far, in the bottom part's divisions.
+  std::vector<int16_t> longest(kMeasures, 0);
   WalkTags(q, [&](Tag& n) {
     if (n->tag == measuretag) {
       erasetime(run.nostaves, run.voicetime);
@@ -99,9 +115,14 @@ void progress(Run& run, FIFO q) {
       TimeNote(run, n, latestps, measureto);
     } else if (n->tag == hiddennotetag) {
       TimeHidden(run, n, latestps, measureto);
-    } else if (n->tag == eomeasuretag) {
-      // The measure is as long as its longest voice, whichever ends last.
-      if (latestps >= 0 && latestps == run.nostaves - 1) run.measures[run.measure].lastto = measureto;
+    } else if (n->tag == eomeasuretag && n->measure >= 0 && n->measure < kMeasures) {
+      // The measure is as long as its longest voice, whichever ends last, in
+      // the longest part: a short part is filled with rests, and a long one
+      // gets a bar that holds all its notes.
+      int16_t& most = longest[n->measure];
+      const int32_t end = InBottomDivisions(run, n->part, measureto);
+      if (end > most) most = Time16(run, end);
+      if (latestps >= 0 && latestps == run.nostaves - 1) run.measures[n->measure].lastto = static_cast<int16_t>(Max(measureto, most));
     }
   });
   // The meter of every measure, read from its filled length in the

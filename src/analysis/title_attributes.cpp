@@ -1,5 +1,6 @@
 #include "analysis/title_attributes.h"
 
+#include <numeric>
 #include <string>
 
 #include "frame/errors.h"
@@ -93,6 +94,18 @@ void MeasureLength(Run& run, int32_t part) {
   a.measuredur = Div16(Mul16(Mul16(a.divisions, a.beats), 4), a.beattype);
 }
 
+// Whether n is a record a time element holds, its end record included: the
+// walk of a time without its end stops before anything else.
+bool InsideTime(Tag n) {
+  static constexpr std::string_view kInside[] = {beatstag,          beattypetag,        "<interchangeable>",
+                                                 "</interchangeable>", "<time-relation>", "<senza-misura>",
+                                                 "<senza-misura/>",  "</time>"};
+  for (std::string_view t : kInside) {
+    if (n->tag == t) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ControlProp(Run& run) {
@@ -133,11 +146,7 @@ void AttributesProp(Run& run, Tag& n) {
     if (tag == divisionstag) {
       a.divisions = ExtractInt(between);
     } else if (tag == fifthstag) {
-      a.fifths = ExtractInt(between);
-      if (n->measure < 0 || n->measure >= kMeasures) {
-        Refuse("key in measure " + std::to_string(n->measure) + " (limit 399 measures)");
-      }
-      run.measures[n->measure].keys[part] = a.fifths;
+      ReadKey(run, n, part, n->measure);
       run.akeys[part] = a.fifths;
     } else if (tag == "<time>") {
       Text<32> symbol;
@@ -146,10 +155,8 @@ void AttributesProp(Run& run, Tag& n) {
       con.String("att. symbol :****************");
       con.String(symbol);
       a.symbol = symbol == "common" ? 6 : symbol == "cut" ? 5 : 0;
-    } else if (tag == beatstag) {
-      a.beats = Beats(between);
-    } else if (tag == beattypetag) {
-      a.beattype = ExtractInt(between);
+      ReadTime(n, a.beats, a.beattype);
+      if (n->next == nullptr) break;  // the time ended the list
     } else if (tag == stavestag) {
       a.staves = ExtractInt(between);
       stavesfound = true;
@@ -193,6 +200,21 @@ void AttributesProp(Run& run, Tag& n) {
   }
 }
 
+void ReadKey(Run& run, Tag n, int32_t part, int32_t measure) {
+  const int16_t fifths = ExtractInt(n->between);
+  if (fifths < -7 || fifths > 7) {
+    Refuse("refused: measure " + std::to_string(measure) + " of part " + std::to_string(part) + ": a key of " +
+           std::to_string(fifths) + " fifths; PMX keys have at most 7 sharps or flats");
+  }
+  if (measure < 0 || measure >= kMeasures) {
+    Refuse("key in measure " + std::to_string(measure) + " (limit 399 measures)");
+  }
+  run.attributes[part].fifths = fifths;
+  MeasureDesc& md = run.measures[measure];
+  md.keys[part] = fifths;
+  md.keyparts |= 1u << part;
+}
+
 int16_t Beats(std::string_view text) {
   int64_t sum = 0;
   for (size_t from = 0;;) {
@@ -202,6 +224,35 @@ int16_t Beats(std::string_view text) {
     from = plus + 1;
   }
   return Wrap16(sum);
+}
+
+void ReadTime(Tag& n, int16_t& beats, int16_t& beattype) {
+  bool interchangeable = false;  // inside <interchangeable>
+  bool pairs = false;            // a pair was read
+  bool open = false;             // a <beats> waits for its <beat-type>
+  int16_t pending = 0;           // its beats
+  for (;; n = n->next) {
+    if (n->tag == "<interchangeable>") interchangeable = true;
+    if (n->tag == "</interchangeable>") interchangeable = false;
+    if (!interchangeable && n->tag == beatstag) {
+      pending = Beats(n->between);
+      open = true;
+    } else if (!interchangeable && n->tag == beattypetag) {
+      const int16_t type = ExtractInt(n->between);
+      if (open && pairs && beattype > 0 && type > 0) {
+        const int64_t common = std::lcm(int64_t{beattype}, int64_t{type});
+        beats = Wrap16(int64_t{beats} * (common / beattype) + int64_t{pending} * (common / type));
+        beattype = Wrap16(common);
+      } else {
+        if (open) beats = pending;
+        beattype = type;
+      }
+      pairs = pairs || open;
+      open = false;
+    }
+    if (n->tag == "</time>" || n->next == nullptr || !InsideTime(n->next)) break;
+  }
+  if (open && !pairs) beats = pending;
 }
 
 void ReadClef(Tag& n, char& sign, int32_t& line, int32_t& staff) {

@@ -32,6 +32,13 @@ void Pickup(Run& run, FIFO q, int32_t& duration) {
   bool added[kSumStaves][kSumVoices] = {};
   bool isnote = false;
   char chord = 0;
+  // The run of one voice: consecutive notes of that voice, whatever their
+  // staff, with no backup and no note of another voice between (chord
+  // members and grace notes neither count nor end it).
+  int32_t runvoice = -1;  // none
+  int32_t runsum = 0;
+  int32_t longestrun = 0;
+  bool inrun = false;  // the current note counts in the run
   // Sets the cursors from the note or time-only record n.
   auto noteCursors = [&run](Tag n) {
     run.part = n->part;
@@ -46,6 +53,23 @@ void Pickup(Run& run, FIFO q, int32_t& duration) {
     int32_t& s = sum[run.staff][run.voice];
     s = Add32(s, value);
     added[run.staff][run.voice] = true;
+    if (inrun) {
+      runsum = Add32(runsum, value);
+      if (runsum > longestrun) longestrun = runsum;
+    }
+  };
+  // A note or time-only record of voice that takes time: it goes on the run
+  // of its voice or starts a new one.
+  auto joinRun = [&](int32_t voice) {
+    if (voice != runvoice) {
+      runvoice = voice;
+      runsum = 0;
+    }
+    inrun = true;
+  };
+  auto endRun = [&] {
+    runvoice = -1;
+    runsum = 0;
   };
   if (n != nullptr) {
     const std::string endtag(n->endtag().view());
@@ -54,12 +78,23 @@ void Pickup(Run& run, FIFO q, int32_t& duration) {
         isnote = true;
         noteCursors(n);
         chord = n->chord;
+        inrun = false;
+        if (chord != 'c' && n->grace == 0) joinRun(n->voice);
       } else if (n->tag == hiddennotetag) {
-        // A time-only record: its duration counts in its voice, if it has one.
+        // A time-only record: its duration counts in its voice, if it has one;
+        // one without a voice ends the run.
         isnote = false;
         noteCursors(n);
         chord = 0;
-        if (run.voice > 0) add(n->duration);
+        inrun = false;
+        if (run.voice > 0) {
+          joinRun(n->voice);
+          add(n->duration);
+        } else {
+          endRun();
+        }
+      } else if (n->tag == backuptag) {
+        endRun();
       } else if (n->tag == eonotetag) {
         isnote = false;
       } else if (n->tag == durationtag && isnote && chord != 'c') {
@@ -80,6 +115,7 @@ void Pickup(Run& run, FIFO q, int32_t& duration) {
       }
     }
   }
+  if (longestrun > duration) duration = longestrun;
   con.Ln();
   con.String("Duration of 1st measure : ");
   con.Int(duration, 5);

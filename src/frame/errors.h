@@ -1,6 +1,7 @@
 // The ways a conversion stops early. Each carries the process exit status.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -33,5 +34,11 @@ class CapacityError : public Stop {
 
 // Refuses input beyond a capacity, with a one-line message naming the limit.
 [[noreturn]] inline void Refuse(const std::string& message) { throw CapacityError(message); }
+
+// Refuses what measure `measure` of part `part` holds and PMX cannot take:
+// "refused: measure M of part P: " and what it is.
+[[noreturn]] inline void RefuseInMeasure(int32_t measure, int32_t part, const std::string& what) {
+  Refuse("refused: measure " + std::to_string(measure) + " of part " + std::to_string(part) + ": " + what);
+}
 
 }  // namespace fermino

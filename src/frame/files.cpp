@@ -179,6 +179,7 @@ void Delete(std::string_view name, int16_t& res) {
 
 void Set(Rider& r, File* f, int32_t pos) {
   r.file_ = f;
+  r.bytes_ = {};
   r.eof = false;
   if (f == nullptr) {
     r.pos_ = 0;
@@ -186,6 +187,13 @@ void Set(Rider& r, File* f, int32_t pos) {
   }
   if (pos < 0) pos = 0;
   r.pos_ = std::min<size_t>(static_cast<size_t>(pos), f->bytes().size());
+}
+
+void SetOnBytes(Rider& r, std::string_view bytes) {
+  r.file_ = nullptr;
+  r.bytes_ = bytes;
+  r.pos_ = 0;
+  r.eof = false;
 }
 
 void Write(Rider& r, char x) { WriteBytes(r, std::string_view(&x, 1), 1); }

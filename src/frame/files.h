@@ -75,10 +75,10 @@ class Rider {
   bool eof = false;
   const File* file() const { return file_; }  // the file the rider is set on
 
-  // The bytes from the rider to the end of its file (none without a file).
+  // The bytes from the rider to the end of its file or bytes (none without
+  // either).
   std::string_view Ahead() const {
-    if (file_ == nullptr) return {};
-    const std::string_view b = file_->bytes();
+    const std::string_view b = file_ != nullptr ? file_->bytes() : bytes_;
     return pos_ < b.size() ? b.substr(pos_) : std::string_view();
   }
   // Moves the rider n bytes on; n must not exceed Ahead().size().
@@ -86,14 +86,19 @@ class Rider {
 
  private:
   friend void Set(Rider&, File*, int32_t);
+  friend void SetOnBytes(Rider&, std::string_view);
   friend void Write(Rider&, char);
   friend void WriteBytes(Rider&, std::string_view, int32_t);
   File* file_ = nullptr;
+  std::string_view bytes_;  // read instead of a file
   size_t pos_ = 0;
 };
 
 // Places r on f at byte pos (clamped to the file); eof := FALSE.
 void Set(Rider& r, File* f, int32_t pos);
+// Places r at the start of bytes held in memory, for reading only; they must
+// outlive the reading. eof := FALSE.
+void SetOnBytes(Rider& r, std::string_view bytes);
 // x := the byte at the rider; at the end x := 0X and eof := TRUE.
 inline void Read(Rider& r, char& x) {
   const std::string_view ahead = r.Ahead();

@@ -45,8 +45,8 @@ struct NoteDesc {
   Text<16> pmxgrace;
   Text<32> pmxnote;
   bool present = false;
-  Text<32> restbefore;
-  Text<32> restafter;
+  Text<128> restbefore;
+  Text<128> restafter;
   Text<16> pmxrepeat;
   char rest = 0;   // 'r' for a rest
   char blind = 0;  // 'b' for a forward
@@ -78,6 +78,7 @@ struct MeasureDesc {
   int16_t voicetime[27][4] = {};  // [ps][slot]
   int16_t measuredur[27] = {};    // [part]
   int16_t keys[27] = {};          // [part]
+  uint32_t keyparts = 0;          // bit p: part p gave a key (a <fifths>) in this measure
   int16_t lastto = 0;
 };
 

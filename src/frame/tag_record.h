@@ -35,7 +35,10 @@ struct TagDesc {
   int16_t grace = 0;
   char chord = 0;  // 'c' on a chord member's note record
   char printobj = 0;
-  bool done = false;
+  bool done : 1 = false;  // an attributes block already read
+  // A note of a two-note tremolo whose partner is left out: it is written as
+  // a plain note of its own duration.
+  bool plaintremolo : 1 = false;
   uint8_t npairs = 0;  // attribute pairs kept after between
   TagText tag;         // followed by the end tag
   TagText between;     // followed by the attribute names and values

@@ -11,9 +11,11 @@
 #include "analysis/voice_merging.h"
 #include "frame/errors.h"
 #include "frame/utilities.h"
+#include "reader/common_divisions.h"
 #include "reader/reading_loop.h"
 #include "reader/tag_edits.h"
 #include "reader/tag_listings.h"
+#include "reader/tremolo_pairs.h"
 #include "writer/body.h"
 #include "writer/final_copy.h"
 #include "writer/header.h"
@@ -81,6 +83,8 @@ int InOut(Run& run, Text<128> infilename, Text<128> outfilename) {
   }
   Set(run.ri, run.fi.get(), 0);
   AnalyzeXML2(run, run.ri);
+  CommonDivisions(run);
+  PairTremolos(run);
   DelTag(run);
   if (run.Option(kOptionS)) DeleteTS(run, "<slur>");
   if (run.Option(kOptionT)) DeleteTS(run, "<tied>");

@@ -85,6 +85,11 @@ void ReadRecn(Rider& r, Record& rec, int32_t& length) {
   length = static_cast<int32_t>(v.size());
 }
 
+void SkipLF(Rider& r, char& ch) {
+  const std::string_view a = r.Ahead();
+  if (!a.empty() && a[0] == kLF) Read(r, ch);
+}
+
 void SkipTextChar(Rider& r, char skip, char& found) {
   Read(r, found);
   while (found == skip && !r.eof) Read(r, found);
@@ -99,11 +104,9 @@ void ReadRec(Rider& r, Record& rec) {
     if (ch != kTab) rec.Set(n++, ch);
     Read(r, ch);
   }
-  // The rest of the line after a CR, or after a record cut at its capacity;
-  // a record cut right at its LF has already ended its line.
-  if (ch == kCR || (n == kRecordChars && ch != kLF)) {
-    while (ch != kLF && !r.eof) Read(r, ch);
-  }
+  // The rest of a line cut at the record's capacity, then the line end.
+  while (ch != kCR && ch != kLF && !r.eof) Read(r, ch);
+  if (ch == kCR) SkipLF(r, ch);
 }
 
 void SkipUntilPattern(Rider& r, std::string_view pattern) {
@@ -121,8 +124,8 @@ void FindLetter(std::string_view rec, int32_t& pos, bool& eor) {
   if (EndOfTag(rec, pos)) eor = true;
 }
 
-void FindChar(std::string_view rec, int32_t& pos, char c, bool& eor) {
-  while (!EndOfTag(rec, pos) && rec[pos] != c) ++pos;
+void FindChar(std::string_view rec, int32_t& pos, std::string_view cs, bool& eor) {
+  while (!EndOfTag(rec, pos) && cs.find(rec[pos]) == std::string_view::npos) ++pos;
   if (EndOfTag(rec, pos)) eor = true;
 }
 
@@ -141,9 +144,10 @@ void FindName(std::string_view rec, int32_t& pos, Text<32>& name, bool& eor) {
 }
 
 void FindValue(std::string_view rec, int32_t& pos, Text<32>& value, bool& eor) {
-  FindChar(rec, pos, '"', eor);
+  FindChar(rec, pos, "\"'", eor);
+  const char quote = At(rec, pos);
   ++pos;
-  if (!eor) ReadUntil(rec, pos, '"', value, eor);
+  if (!eor) ReadUntil(rec, pos, quote, value, eor);
 }
 
 void ReadfromtoString(std::string_view rec, int32_t from, int32_t to, Record& between) {

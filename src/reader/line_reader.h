@@ -1,8 +1,8 @@
 // The line reader and the tag splitter. The input is read without an XML
-// parser: one tag per line, as notation programs export it. A line becomes a
-// record of at most 255 characters; the first tag of a record is split into
-// its tag text, end-tag text, attribute pairs and the text between the tag
-// and its end tag.
+// parser: one tag per line, as notation programs export it and as the layout
+// pass lays out any other input. A line becomes a record of at most 255
+// characters; the first tag of a record is split into its tag text, end-tag
+// text, attribute pairs and the text between the tag and its end tag.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,9 @@ using Record = Text<256>;
 // TRUE for blank, TAB, CR and LF.
 bool WhiteSpace(char c);
 
+// Reads the LF of a CR LF line end, when it follows: ch := that LF.
+void SkipLF(Rider& r, char& ch);
+
 // Reads one header item: every character up to and including the stop
 // character (or the end of the file), white space removed. What does not fit
 // into s is cut.
@@ -39,6 +42,21 @@ void ReadUntilTx(Rider& r, char stop, Text<N>& s) {
   s = t;
 }
 
+// Reads the rest of a header item's line in the same way, through its line
+// end (CR, LF or CR LF); the last character read ends s.
+template <int N>
+void ReadRestOfLine(Rider& r, Text<N>& s) {
+  Text<N> t;
+  char ch = 0;
+  do {
+    Read(r, ch);
+    if (ch != kCR && ch != kLF && !r.eof && !WhiteSpace(ch)) AppendCh(t, ch);
+  } while (ch != kCR && ch != kLF && !r.eof);
+  if (ch == kCR) SkipLF(r, ch);
+  AppendCh(t, ch);
+  s = t;
+}
+
 // Reads the next line record: leading blanks and TABs dropped, at most 255
 // characters, the line end consumed and not stored. length := its length.
 void ReadRecn(Rider& r, Record& rec, int32_t& length);
@@ -50,7 +68,8 @@ std::string_view NextRecord(Rider& r);
 void SkipTextChar(Rider& r, char skip, char& found);
 
 // Reads one line for a skip: leading blanks dropped, TABs left out, the rest
-// of the line after 255 characters or after a CR consumed through its LF.
+// of a line over 255 characters passed over, the line end (CR, LF or CR LF)
+// consumed.
 void ReadRec(Rider& r, Record& rec);
 
 // Consumes lines up to and including the first line that contains pattern
@@ -60,9 +79,11 @@ void SkipUntilPattern(Rider& r, std::string_view pattern);
 // The scanning steps of the attribute scan. pos moves through rec; eor is set
 // (never cleared) at the ">" that ends the tag or at the end of rec.
 void FindLetter(std::string_view rec, int32_t& pos, bool& eor);
-void FindChar(std::string_view rec, int32_t& pos, char c, bool& eor);
+// Moves pos to the next of the characters cs.
+void FindChar(std::string_view rec, int32_t& pos, std::string_view cs, bool& eor);
 void ReadUntil(std::string_view rec, int32_t& pos, char stop, Text<32>& word, bool& eor);
 void FindName(std::string_view rec, int32_t& pos, Text<32>& name, bool& eor);
+// A value stands in double or single quotes and ends at the same quote.
 void FindValue(std::string_view rec, int32_t& pos, Text<32>& value, bool& eor);
 
 // between := the characters of rec from index from up to index to-1.

@@ -5,6 +5,7 @@
 #include "frame/errors.h"
 #include "frame/tag_vocabulary.h"
 #include "frame/utilities.h"
+#include "reader/input_layout.h"
 #include "reader/line_reader.h"
 
 namespace fermino {
@@ -42,24 +43,32 @@ void NextMeasure(Run& run, int32_t& note) {
 
 }  // namespace
 
-void AnalyzeXML2(Run& run, Rider& R) {
-  RefuseZeroBytes(R);
+void AnalyzeXML2(Run& run, Rider& input) {
+  RefuseZeroBytes(input);
   Console& con = run.con;
   run.attnum = 0;
   run.dirnum = 0;
   run.part = 0;
   run.measure = 0;
 
+  // The records are read from the input laid out one tag per line; the input
+  // rider is left at the end, as after reading it all.
+  std::string laidOut;
+  Rider R;
+  SetOnBytes(R, LayOutOneTagPerLine(input.Ahead(), laidOut));
+  input.Advance(input.Ahead().size());
+  input.eof = true;
+
   // The two header items: normally the XML declaration and the DOCTYPE.
   Text<128> rest;
   ReadUntilTx(R, '>', run.pmxcontrol.xmldecl);
   con.Ln();
   con.String(run.pmxcontrol.xmldecl);
-  ReadUntilTx(R, kLF, rest);
+  ReadRestOfLine(R, rest);
   ReadUntilTx(R, '>', run.pmxcontrol.doctype);
   con.Ln();
   con.String(run.pmxcontrol.doctype);
-  ReadUntilTx(R, kLF, rest);
+  ReadRestOfLine(R, rest);
 
   int32_t note = 0;
   Record joined;    // a record joined with the next line

@@ -10,7 +10,8 @@
 
 namespace fermino {
 
-// Reads the input at rider R into run.q, with the header items and the counts.
-void AnalyzeXML2(Run& run, Rider& R);
+// Reads the input from rider `input` to its end into run.q, with the header
+// items and the counts; the rider is left at the end.
+void AnalyzeXML2(Run& run, Rider& input);
 
 }  // namespace fermino

@@ -80,22 +80,36 @@ void HideNote(Run& run, Tag n, Tag end, bool voiceless) {
 
 }  // namespace
 
+bool CueNote(Tag n) {
+  const Tag end = EndOfNote(n);
+  if (end == nullptr) return false;
+  for (Tag m = n->next; m != end; m = m->next) {
+    if (m->tag == "<cue/>" || m->tag == "<cue>") return true;
+  }
+  return false;
+}
+
+bool LeftOut(Tag n) { return n->printobj == 'n' || CueNote(n); }
+
 void DelTag(Run& run) {
   Tag kept = run.q.first;
   Tag cur = kept;
   // A voiceless forward right after a backup (no note kept in between)
   // moves the time for the voice that follows and belongs to no voice.
   bool afterBackup = false;
+  int32_t cues = 0;  // visible cue notes left out
   while (Handled(cur)) {
     const Tag s = cur->next;
     if (s->tag == notetag) {
       const Tag end = EndOfNote(s);
+      const bool cue = s->printobj != 'n' && CueNote(s);
+      if (cue) ++cues;
       if (end != nullptr && afterBackup && VoicelessForward(s)) {
         HideNote(run, s, end, true);
-      } else if (s->printobj == 'n' && end != nullptr && !TakesNoTime(s, end)) {
-        // An invisible note keeps its time.
+      } else if ((s->printobj == 'n' || cue) && end != nullptr && !TakesNoTime(s, end)) {
+        // An invisible or cue note keeps its time.
         HideNote(run, s, end, false);
-      } else if (s->printobj == 'n') {
+      } else if (s->printobj == 'n' || cue) {
         // The whole note leaves the list; the walk goes on from its end
         // record, whose next still leads into the list.
         const Tag last = end != nullptr ? end : s;
@@ -113,6 +127,11 @@ void DelTag(Run& run) {
     }
     cur = s;
     kept = s;
+  }
+  if (cues > 0) {
+    run.con.Ln();
+    run.con.String(" cue notes left out (PMX has no cue notes) : ");
+    run.con.Int(cues, 5);
   }
 }
 

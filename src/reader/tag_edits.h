@@ -10,10 +10,20 @@
 
 namespace fermino {
 
-// Unlinks every invisible note. One that takes time (neither chord member
-// nor grace note, with an end record) leaves its "<note>" record behind as
-// a time-only record in place of its records; so does a forward without a
-// voice right after a backup (voice 0: it fills no voice).
+// Whether the "<note>" record n starts a cue note (a "<cue/>" among its
+// records up to its "</note>").
+bool CueNote(Tag n);
+
+// Whether the note at the "<note>" record n is left out of the PMX file:
+// an invisible note (print-object "no") or a cue note, which PMX has not.
+bool LeftOut(Tag n);
+
+// Unlinks every note that is left out (invisible notes and cue notes). One
+// that takes time (neither chord member nor grace note, with an end record)
+// leaves its "<note>" record behind as a time-only record in place of its
+// records; so does a forward without a voice right after a backup (voice 0:
+// it fills no voice). When cue notes that are not invisible were left out,
+// a console line counts them.
 void DelTag(Run& run);
 
 // Unlinks the record deltag.

@@ -1,5 +1,6 @@
 #include "vocabulary/accidental_tokens.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "frame/tag_vocabulary.h"
@@ -46,6 +47,10 @@ void Accidentals(Run& run, Tag n, int32_t ps, int32_t voice, int32_t measure, in
   r.accidental = letters;
   if (marked) AppendCh(r.accidental, 'c');
   if (edited) Append(r.accidental, editorialMark);
+}
+
+std::string_view AccidentalLetters(std::string_view accidental) {
+  return accidental.substr(0, std::min(accidental.find_first_not_of("sfn"), accidental.size()));
 }
 
 }  // namespace fermino

@@ -8,13 +8,14 @@
 
 namespace fermino {
 
-void PMXDuration(Run& run, std::string_view tuplettype, std::string_view tremolotype, int16_t div,
-                 int16_t xmldur, int16_t actual, int16_t normal, Text<16>& pmxdur, bool istuplet,
-                 std::string_view type) {
+Spelled PMXDuration(Run& run, std::string_view tuplettype, std::string_view tremolotype, int16_t div, int16_t xmldur,
+                    int16_t actual, int16_t normal, Text<16>& pmxdur, bool istuplet, std::string_view type) {
   if (istuplet && tremolotype.empty()) {
     const int16_t tupletdur = tupletduration(run, div, type, normal);
+    Spelled spelled;
     if (tuplettype == "start") {
       Dur2PMX(run, div, tupletdur, pmxdur);
+      spelled = {Spelled::kSpan, tupletdur};
     } else {
       pmxdur.Clear();
     }
@@ -27,21 +28,26 @@ void PMXDuration(Run& run, std::string_view tuplettype, std::string_view tremolo
       if (std::llabs(2 * played - 3 * int64_t{tupletdur}) < 5) letter = 'd';
       if (letter != 0) AppendCh(pmxdur, letter);
     }
-  } else if (istuplet && tremolotype == "start") {
+    return spelled;
+  }
+  if (istuplet && tremolotype == "start") {
     // The span of the type ignores dots: a pair of dotted notes, each one and
     // a half units, gets the span of a dotted note.
     int16_t span = tupletduration(run, div, type, normal);
     if (2 * int64_t{actual} * xmldur == 3 * int64_t{span})
       span = Wrap16(FloorDiv(int32_t{span} * 3, 2));
     Dur2PMX(run, div, span, pmxdur);
-  } else if (istuplet && tremolotype == "stop") {
+    return {Spelled::kSpan, span};
+  }
+  if (istuplet && tremolotype == "stop") {
     // The pair's start carries the whole pair. Outside a tuplet the pair is
     // written as two ordinary notes, each with its own duration: PMX would
     // read a lone octave digit as the duration.
     pmxdur.Clear();
-  } else {
-    Dur2PMX(run, div, xmldur, pmxdur);
+    return {};
   }
+  Dur2PMX(run, div, xmldur, pmxdur);
+  return {Spelled::kLength, xmldur};
 }
 
 }  // namespace fermino

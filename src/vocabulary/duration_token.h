@@ -13,13 +13,22 @@ namespace fermino {
 
 struct Run;
 
-// pmxdur := the duration text of one note (overwritten in every case).
-// tuplettype: "start", "stop" or empty; tremolotype: "single", "start",
-// "stop" or empty; div: divisions per quarter; xmldur: the note's length;
-// actual, normal: its time modification (istuplet when actual is not 0);
-// type: its note-type name (replaced by a <normal-type>).
-void PMXDuration(Run& run, std::string_view tuplettype, std::string_view tremolotype, int16_t div,
-                 int16_t xmldur, int16_t actual, int16_t normal, Text<16>& pmxdur, bool istuplet,
-                 std::string_view type);
+// What the digit of a duration text stands for: the note's own length, the
+// span of its tuplet (or of its tremolo pair in a tuplet), or nothing for a
+// later note of a tuplet or of such a pair, which carries no digit.
+struct Spelled {
+  enum Kind : uint8_t { kNothing, kLength, kSpan };
+  Kind kind = kNothing;
+  int16_t length = 0;  // in divisions
+};
+
+// pmxdur := the duration text of one note (overwritten in every case); the
+// result says what its digit spells. tuplettype: "start", "stop" or empty;
+// tremolotype: "single", "start", "stop" or empty; div: divisions per
+// quarter; xmldur: the note's length; actual, normal: its time modification
+// (istuplet when actual is not 0); type: its note-type name (replaced by a
+// <normal-type>).
+Spelled PMXDuration(Run& run, std::string_view tuplettype, std::string_view tremolotype, int16_t div, int16_t xmldur,
+                    int16_t actual, int16_t normal, Text<16>& pmxdur, bool istuplet, std::string_view type);
 
 }  // namespace fermino

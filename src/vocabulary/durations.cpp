@@ -14,6 +14,14 @@ void ClearCounts(Run& run) {
   for (int32_t i = 0; i < kDurationClasses; ++i) run.durvec[i] = 0;
 }
 
+// The first class of whole .. 64th whose length is at most r; -1 when none.
+int32_t FirstFit(int16_t div, int16_t r) {
+  for (int32_t i = 0; i < kSplitClasses; ++i) {
+    if (ClassLength(div, i) <= r) return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 int32_t ClassLength(int16_t div, int32_t cls) {
@@ -25,33 +33,43 @@ int32_t ClassLength(int16_t div, int32_t cls) {
 }
 
 bool FindDurit(Run& run, int16_t note, int16_t div, int16_t& index, int16_t& rest) {
-  for (int32_t i = 0; i < kDurationClasses; ++i) {
-    const int32_t len = ClassLength(div, i);
-    if (len <= note) {
-      index = static_cast<int16_t>(i);
-      rest = Wrap16(int32_t{note} - len);
-      run.durvec[i] = Add16(run.durvec[i], 1);
-      return true;
-    }
-  }
-  return false;
+  const int32_t i = FirstFit(div, note);
+  if (i < 0) return false;
+  index = static_cast<int16_t>(i);
+  rest = Wrap16(int32_t{note} - ClassLength(div, i));
+  run.durvec[i] = Add16(run.durvec[i], 1);
+  return true;
 }
 
-void Durit(Run& run, int16_t note, int16_t div) {
+int16_t Durit(Run& run, int16_t note, int16_t div, int32_t pieces) {
+  // A length of 0 still takes a first piece: the class of length 0 that
+  // follows the classes dividing div, when there is one.
   int16_t r = note;
-  for (int32_t step = 0; step < 5; ++step) {
+  for (int32_t step = 0; step < pieces; ++step) {
+    // Beyond the fifth piece a class of length 0 ends the split instead of
+    // being counted over and over.
+    if (step >= kDigitPieces && ClassLength(div, FirstFit(div, r)) == 0) break;
     int16_t index = 0;
     int16_t rest = 0;
-    if (!FindDurit(run, r, div, index, rest)) return;
+    if (!FindDurit(run, r, div, index, rest)) break;
     r = rest;
-    if (r == 0) return;
+    if (r == 0) break;
   }
+  return r;
 }
 
 void Dur2PMX(Run& run, int16_t divisions, int16_t intdur, Text<16>& res) {
   ClearCounts(run);
   res.Clear();
-  Durit(run, intdur, divisions);
+  if (divisions > 0 && int32_t{intdur} == 8 * int32_t{divisions}) {
+    Append(res, "9");
+    return;
+  }
+  if (divisions > 0 && int32_t{intdur} == 12 * int32_t{divisions}) {
+    Append(res, "9d");
+    return;
+  }
+  Durit(run, intdur, divisions, kDigitPieces);
   int32_t i = 0;
   while (i < kDurationClasses && run.durvec[i] == 0) ++i;
   if (i == kDurationClasses || run.durvec[i] != 1) return;
@@ -64,7 +82,7 @@ void Dur2PMX(Run& run, int16_t divisions, int16_t intdur, Text<16>& res) {
   }
 }
 
-void blindrest(const int16_t (&durvec)[10], Text<32>& res) {
+void blindrest(const int16_t (&durvec)[10], RestChain& res) {
   res.Clear();
   for (int32_t i = 0; i < kDurationClasses; ++i) {
     for (int32_t k = 0; k < durvec[i]; ++k) {
@@ -75,17 +93,15 @@ void blindrest(const int16_t (&durvec)[10], Text<32>& res) {
   Append(res, " ");
 }
 
-void CalcForward(Run& run, int16_t note, int16_t div, Text<32>& res) {
+int16_t CalcForward(Run& run, int16_t note, int16_t div, RestChain& res) {
   ClearCounts(run);
-  Durit(run, note, div);
+  const int16_t left = Durit(run, note, div, kChainPieces);
   blindrest(run.durvec, res);
+  return left;
 }
 
-void Int2br(Run& run, int16_t divisions, int16_t intdur, Text<32>& res) {
-  ClearCounts(run);
-  res.Clear();
-  Durit(run, intdur, divisions);
-  blindrest(run.durvec, res);
+int16_t Int2br(Run& run, int16_t divisions, int16_t intdur, RestChain& res) {
+  const int16_t left = CalcForward(run, intdur, divisions, res);
   run.con.Ln();
   run.con.String("divisions : ");
   run.con.Int(divisions, 5);
@@ -93,6 +109,7 @@ void Int2br(Run& run, int16_t divisions, int16_t intdur, Text<32>& res) {
   run.con.Int(intdur, 5);
   run.con.String("pmx-decomposition : ");
   run.con.String(res);
+  return left;
 }
 
 int16_t tupletduration(Run& run, int16_t div, std::string_view normaltype, int16_t normal) {

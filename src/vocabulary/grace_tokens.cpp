@@ -52,6 +52,7 @@ void grace(Run& run, Tag n, int32_t ps, int32_t voice, int32_t measure, int32_t 
   Text<16> octave;
   IntToStr(r.pitchoctave, octave);
   Append(res, octave);
+  Append(res, AccidentalLetters(r.accidental.view()));
   AppendCh(res, ' ');
 }
 

@@ -1,5 +1,6 @@
 // The grace token written in place of the first note of a grace run:
-// "G" count "m" flag digit ["s"] ["x"] [stem side] step octave " ".
+// "G" count "m" flag digit ["s"] ["x"] [stem side] step octave [accidental
+// letters] " ".
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "writer/note_token.h"
 #include "writer/output_primitives.h"
 #include "writer/rest_filling.h"
+#include "writer/voice_line.h"
 
 namespace fermino {
 
@@ -155,7 +156,7 @@ void WriteBlindMeasure(Run& run, Rider& r, int32_t m, int32_t part) {
     length = div1 <= 0 ? 0 : Wrap16(FloorDiv(int64_t{run.attributes[1].pickup} * run.attributes[part].divisions, div1));
   }
   if (length <= 0) return;
-  Text<32> chain;
+  RestChain chain;
   CalcForward(run, length, run.attributes[part].divisions, chain);
   WriteString(r, chain);
 }
@@ -188,13 +189,14 @@ void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, in
   const int32_t notefrom = (second ? run.firstnote1 : run.firstnote0)[part][staff][m];
   const int32_t noteto = (second ? run.lastnote1 : run.lastnote0)[part][staff][m];
   if (st.ipickup == 0 || m > 1) FillRests(run, notefrom, noteto, m, ps, s);
+  VoiceLine line = BeginVoiceLine(run, ps, s, m, notefrom, noteto);
 
   int32_t written = 0;
   bool closed = false;  // the last note written ended the line with " /"
   for (int32_t n = Max(notefrom, 1); n <= Min(noteto, kNotes - 1); ++n) {
     const NoteDesc& nd = run.notes.at(ps, s, m, n);
     if (!IsAlpha(nd.pitchnote) && nd.rest != 'r') continue;
-    WriteNote2PMX(run, r, nd, ps, s, 0, m, n, st.before, st.after, st.tuplet);
+    WriteNote2PMX(run, r, nd, ps, s, 0, m, n, st.before, st.after, st.tuplet, line);
     ++written;
     closed = EndsLine(run, nd, part, staff, m, s, n);
   }

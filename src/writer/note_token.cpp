@@ -5,16 +5,17 @@
 
 #include "frame/errors.h"
 #include "frame/text.h"
+#include "vocabulary/accidental_tokens.h"
 #include "vocabulary/duration_token.h"
 #include "vocabulary/durations.h"
 #include "vocabulary/staff_positions.h"
+#include "writer/beam_ends.h"
+#include "writer/line_tuplet.h"
 #include "writer/output_primitives.h"
 
 namespace fermino {
 
 namespace {
-
-using Token = Text<64>;
 
 // A fragment's kind is its second character: "(" / ")" slurs, "{" / "}"
 // ties, "[" / "]" beams.
@@ -23,7 +24,8 @@ bool Kind(const Text<N>& fragment, char ch) {
   return fragment[1] == ch;
 }
 
-void AppendNumber(Token& token, int32_t x) {
+template <int N>
+void AppendNumber(Text<N>& token, int32_t x) {
   Text<16> digits;
   IntToStr(x, digits);
   Append(token, digits);
@@ -49,7 +51,8 @@ void AppendTie(Token& token, const NoteDesc& nd, char ch) {
   }
 }
 
-void ClefChange(Token& token, char clef) {
+template <int N>
+void ClefChange(Text<N>& token, char clef) {
   Append(token, " C");
   AppendCh(token, clef);
   AppendCh(token, ' ');
@@ -59,14 +62,63 @@ void ClefChange(Token& token, char clef) {
 // other character and corrupt the token, so it is refused.
 void CheckOctave(const NoteDesc& nd, int32_t part, int32_t measure) {
   if (nd.pitchoctave < 0 || nd.pitchoctave > 9) {
-    Refuse("refused: measure " + IntToString(measure) + " of part " + IntToString(part) + ": octave " +
-           IntToString(nd.pitchoctave) + " cannot be written (PMX octaves are 0 to 9)");
+    RefuseInMeasure(measure, part,
+                    "octave " + IntToString(nd.pitchoctave) + " cannot be written (PMX octaves are 0 to 9)");
+  }
+}
+
+// A duration text that must carry a digit but has none is refused: PMX would
+// read the octave digit, or what follows, as the length.
+void CheckDigit(const Spelled& spelled, const Text<16>& dur, int16_t divisions, int32_t part, int32_t measure) {
+  if (spelled.kind == Spelled::kNothing || IsDigit(dur[0])) return;
+  RefuseInMeasure(measure, part,
+                  std::string(spelled.kind == Spelled::kSpan ? "a tuplet span" : "a note length") +
+                      " PMX cannot write (" + IntToString(spelled.length) + " divisions at " + IntToString(divisions) +
+                      " per quarter)");
+}
+
+// A tuplet note or rest after the first: no tuplet start, and no tremolo,
+// whose notes carry their own durations or the pair's. It carries no digit
+// and needs its tuplet's start written on its line.
+bool LaterTupletMember(const NoteDesc& nd) {
+  return nd.actual != 0 && nd.grace == 0 && nd.chord == 0 && nd.tremolotype.empty() && nd.tuplettype != "start";
+}
+
+// The tuplet start: "x" and the tuplet's number of notes, which opens the
+// line's tuplet.
+template <int N>
+void TupletStart(Text<N>& token, VoiceLine& line, int16_t count, int32_t part, int32_t measure) {
+  OpenTuplet(line.tuplet, count, part, measure);
+  AppendCh(token, 'x');
+  AppendNumber(token, count);
+}
+
+// Where the record stops its line's tuplet, the tuplet is over.
+void TupletStop(const NoteDesc& nd, VoiceLine& line) {
+  if (nd.actual != 0 && nd.grace == 0 && nd.tuplettype == "stop") CloseTuplet(line.tuplet);
+}
+
+void SlurStarts(Token& token, const NoteDesc& nd) {
+  if (Kind(nd.pmxslur, '(')) Append(token, nd.pmxslur);
+  if (Kind(nd.pmxslur2, '(')) Append(token, nd.pmxslur2);
+}
+
+// The slur starts of the later notes of the grace run whose first note is
+// `note`: inside a grace run PMX takes only pitches, so the run's first note
+// writes them. The run ends at the next record with a note or rest that is
+// no grace note, or at the next run; grace chord members are passed over.
+void LaterGraceSlurStarts(const Run& run, Token& token, int32_t ps, int32_t slot, int32_t measure,
+                          int32_t note) {
+  for (int32_t n = note + 1; n < kNotes; ++n) {
+    const NoteDesc& later = run.notes.at(ps, slot, measure, n);
+    if (later.grace == 1 || (later.grace == 0 && (IsAlpha(later.pitchnote) || later.rest == 'r'))) return;
+    if (later.grace > 1) SlurStarts(token, later);
   }
 }
 
 // The token of a pitched note, grace notes and chord members included.
 void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t part, int32_t staff,
-               int32_t measure, int32_t note, Token& token) {
+               int32_t measure, int32_t note, VoiceLine& line, Token& token) {
   CheckOctave(nd, part, measure);
   const bool graced = nd.grace != 0;
   const bool inTuplet = nd.actual != 0;
@@ -75,16 +127,17 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
   const std::string_view tremolotype = nd.tremolotype;
   const bool slursAllowed = !(run.Option(kOptionG) && graced);
 
+  if (LaterTupletMember(nd)) RequireOpenTuplet(line.tuplet, part, measure);
   Text<16> dur;
   if (!graced) {
-    PMXDuration(run, nd.tuplettype, nd.tremolotype, run.attributes[part].divisions, nd.duration, nd.actual,
-                nd.normal, dur, inTuplet, nd.type);
+    const int16_t divisions = run.attributes[part].divisions;
+    const Spelled spelled = PMXDuration(run, nd.tuplettype, nd.tremolotype, divisions, nd.duration, nd.actual,
+                                        nd.normal, dur, inTuplet, nd.type);
+    if (!isChord) CheckDigit(spelled, dur, divisions, part, measure);
   }
   token = " ";
-  if (slursAllowed) {  // slur starts
-    if (Kind(nd.pmxslur, '(')) Append(token, nd.pmxslur);
-    if (Kind(nd.pmxslur2, '(')) Append(token, nd.pmxslur2);
-  }
+  if (slursAllowed && nd.grace < 2) SlurStarts(token, nd);  // a later grace note's go with its run's first
+  if (slursAllowed && nd.grace == 1) LaterGraceSlurStarts(run, token, ps, slot, measure, note);
   if (nd.grace == 1) Append(token, nd.pmxgrace);
   if (!graced) AppendTie(token, nd, '{');  // inside a grace run PMX reads only pitches
   if ((!inTuplet || tuplettype == "start") && Kind(nd.pmxbeam, '[') && !graced && tremolotype != "start") {
@@ -100,23 +153,23 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
   if (nd.grace != 1) AppendCh(token, nd.pitchnote);
   if (!isChord) Append(token, dur);
   // An editorial mark of the accidental (" oes ") is a word of its own: it
-  // follows the letters that end the note's word, the stem among them.
-  const std::string_view accidental = nd.grace != 1 ? nd.accidental.view() : std::string_view();
+  // follows the letters that end the note's word, the stem among them. Inside
+  // a grace run only the accidental's letters are taken.
+  std::string_view accidental = nd.grace == 1 ? std::string_view() : nd.accidental.view();
+  if (graced) accidental = AccidentalLetters(accidental);
   const size_t mark = std::min(accidental.find(' '), accidental.size());
   if (nd.grace != 1) {
     AppendCh(token, static_cast<char>(48 + nd.pitchoctave));
     Append(token, accidental.substr(0, mark));
   }
-  if (tuplettype == "start" && inTuplet && !graced) {
-    AppendCh(token, 'x');
-    AppendNumber(token, nd.actual);
-  }
+  if (tuplettype == "start" && inTuplet && !graced) TupletStart(token, line, nd.actual, part, measure);
   if (tremolotype == "start" && inTuplet) {
     Append(token, "xT");
     AppendNumber(token, nd.beams);
     AppendCh(token, '0');
   }
-  if (!isChord && tuplettype != "start" && !graced && tremolotype != "start" && nd.stem != 0) {
+  // A stemless note gets no letter: PMX would read "n" as a natural.
+  if (!isChord && tuplettype != "start" && !graced && tremolotype != "start" && nd.stem != 0 && nd.stem != 'n') {
     AppendCh(token, nd.stem == 'd' ? 'l' : nd.stem);
   }
   Append(token, accidental.substr(mark));
@@ -141,15 +194,8 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
   }
   if (!graced) AppendTie(token, nd, '}');
-  if ((!inTuplet || tuplettype == "stop") && Kind(nd.pmxbeam, ']') && !graced && tremolotype != "stop" &&
-      run.beamopen[ps][slot]) {
-    Append(token, nd.pmxbeam);
-    run.beamopen[ps][slot] = false;
-  }
-  if (!inTuplet && Kind(nd.closebeam, ']') && !graced && run.beamopen[ps][slot]) {
-    Append(token, nd.closebeam);
-    run.beamopen[ps][slot] = false;
-  }
+  NoteBeamEnds(run, token, nd, ps, slot, note, line);
+  TupletStop(nd, line);
   if (nd.clefchange != 0) {
     ClefChange(token, nd.clefchange);
     run.con.String("cleff");
@@ -157,16 +203,20 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
   }
 }
 
-// The token of a rest or a forward.
-void RestToken(Run& run, const NoteDesc& nd, int32_t part, Token& token) {
+// The token of a rest or a forward; a forward's holds a whole invisible-rest
+// chain.
+using RestTokenText = Text<64 + 128>;
+void RestToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t part, int32_t measure,
+               VoiceLine& line, RestTokenText& token) {
   const AttributesDesc& att = run.attributes[part];
+  if (nd.blind != 'b' && LaterTupletMember(nd)) RequireOpenTuplet(line.tuplet, part, measure);
   Text<16> dur;
-  PMXDuration(run, nd.tuplettype, nd.tremolotype, att.divisions, nd.duration, nd.actual, nd.normal, dur,
-              nd.actual != 0, nd.type);
+  const Spelled spelled = PMXDuration(run, nd.tuplettype, nd.tremolotype, att.divisions, nd.duration, nd.actual,
+                                      nd.normal, dur, nd.actual != 0, nd.type);
   token = " ";
   if (nd.blind == 'b') {
     if (nd.duration > 0) {  // a forward without length takes no time and writes no rest
-      Text<32> chain;
+      RestChain chain;
       CalcForward(run, nd.duration, att.divisions, chain);
       Append(token, chain);
     }
@@ -174,15 +224,15 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t part, Token& token) {
     if (nd.duration == att.measuredur) {
       Append(token, "rp");
     } else {
+      CheckDigit(spelled, dur, att.divisions, part, measure);
       AppendCh(token, 'r');
       Append(token, dur);
-      if (nd.tuplettype == "start" && nd.actual != 0) {
-        AppendCh(token, 'x');
-        AppendNumber(token, nd.actual);
-      }
+      if (nd.tuplettype == "start" && nd.actual != 0) TupletStart(token, line, nd.actual, part, measure);
     }
     if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
     if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
+    Append(token, HeldBeamEnd(run, nd, ps, slot, line));
+    TupletStop(nd, line);
   }
   AppendCh(token, ' ');
   if (nd.clefchange != 0) ClefChange(token, nd.clefchange);
@@ -191,7 +241,8 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t part, Token& token) {
 }  // namespace
 
 void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t firstslot,
-                   int32_t measure, int32_t note, Text<128>& before, Text<128>& after, bool& tuplet) {
+                   int32_t measure, int32_t note, Text<128>& before, Text<128>& after, bool& tuplet,
+                   VoiceLine& line) {
   if (!NoteStore::Inside(ps, slot, measure, note)) {
     Refuse("note outside the note store (staff " + IntToString(ps) + ", measure " + IntToString(measure) + ")");
   }
@@ -218,11 +269,12 @@ void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t s
 
   Token token;
   if (nd.pitchnote != 0) {
-    NoteToken(run, nd, ps, slot, part, staff, measure, note, token);
+    NoteToken(run, nd, ps, slot, part, staff, measure, note, line, token);
     WriteString(r, token);
   } else if (nd.rest == 'r') {
-    RestToken(run, nd, part, token);
-    WriteString(r, token);
+    RestTokenText rest;
+    RestToken(run, nd, ps, slot, part, measure, line, rest);
+    WriteString(r, rest);
   }
 
   if (!after.empty()) WriteString(r, after);

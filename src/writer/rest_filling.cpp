@@ -25,6 +25,14 @@ int16_t WrittenTime(const Run& run, int32_t notefrom, int32_t noteto, int32_t me
   return time;
 }
 
+// A forward is written as the chain of its duration: the carry joins that
+// duration, and what the forward's chain leaves is the next carry.
+int16_t CarryThrough(Run& run, NoteDesc& forward, int16_t divisions, int16_t carry) {
+  forward.duration = Add16(forward.duration, carry);
+  RestChain chain;
+  return CalcForward(run, forward.duration, divisions, chain);
+}
+
 }  // namespace
 
 void FillRests(Run& run, int32_t notefrom, int32_t noteto, int32_t measure, int32_t ps, int32_t slot) {
@@ -51,20 +59,35 @@ void FillRests(Run& run, int32_t notefrom, int32_t noteto, int32_t measure, int3
   // Gaps before notes: records without a time position (grace notes, notes
   // of other slots) neither open a gap nor move the end reached. A record
   // with neither pitch nor rest is not written, so its time counts as gap.
+  // What a chain leaves unwritten (less than a 64th) is carried into the
+  // line's next chain, so the line still adds up to its measure.
   const int16_t divisions = run.attributes[part].divisions;
   int16_t lastto = 0;
   int32_t lastnote = 0;
+  int16_t carry = 0;
   for (int32_t n = notefrom; n <= noteto; ++n) {
     const NoteDesc& nd = run.notes.at(ps, slot, measure, n);
     if (nd.from <= 0 || !Holds(nd)) continue;
-    const int16_t delta = Sub16(Sub16(nd.from, lastto), 1);
-    if (delta > 0) Int2br(run, divisions, delta, run.notes.ref(ps, slot, measure, n).restbefore);
+    const int16_t gap = Sub16(Sub16(nd.from, lastto), 1);
+    if (gap > 0) carry = Int2br(run, divisions, Add16(gap, carry), run.notes.ref(ps, slot, measure, n).restbefore);
+    if (nd.blind == 'b' && nd.duration > 0) carry = CarryThrough(run, run.notes.ref(ps, slot, measure, n), divisions, carry);
     lastnote = n;
     lastto = nd.to;
   }
 
+  // A line of grace notes alone has no timed note to follow: the whole
+  // measure goes after its last grace note (a grace chord member writes
+  // nothing, so it cannot carry the chain).
+  if (lastnote == 0) {
+    for (int32_t n = notefrom; n <= noteto; ++n) {
+      const NoteDesc& nd = run.notes.at(ps, slot, measure, n);
+      if (nd.grace > 0 && Holds(nd)) lastnote = n;
+    }
+  }
+
   // The rest of the measure after the slot's last note with a position.
-  const int16_t delta = Sub16(measuredur, lastto);
+  int16_t delta = Sub16(measuredur, lastto);
+  if (delta > 0) delta = Add16(delta, carry);
   con.Ln();
   con.Int(ps, 5);
   con.Int(measure, 5);

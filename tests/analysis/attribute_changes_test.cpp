@@ -181,8 +181,8 @@ TEST(AttributesPropM, MeterKeyAndDivisions) {
   EXPECT_EQ(t.console.text(), "");
 }
 
-// A later composite meter: 2+2+3 beats are 7; a plain number after it
-// in the same block replaces it.
+// A later composite meter: 2+2+3 beats are 7; a further pair of 3/4 in the
+// same time adds 6 eighths.
 TEST(AttributesPropM, CompositeMeter) {
   for (const bool plainAfter : {false, true}) {
     TagRecords t;
@@ -200,8 +200,8 @@ TEST(AttributesPropM, CompositeMeter) {
     t.Add("</attributes>");
     t.Add("</measure>");
     AttributesPropM(run, 0, 2, n);
-    EXPECT_EQ(run.measures[2].beats, plainAfter ? 3 : 7);
-    EXPECT_EQ(run.measures[2].beattype, plainAfter ? 4 : 8);
+    EXPECT_EQ(run.measures[2].beats, plainAfter ? 13 : 7);
+    EXPECT_EQ(run.measures[2].beattype, 8);
   }
 }
 
@@ -254,6 +254,33 @@ TEST(AttributesPropM, TwentySeventhClefCopyIsRefused) {
   EXPECT_THROW(AttributesPropM(run, 0, 2, blocks[26]), CapacityError);
 }
 
+TEST(AttributesPropM, KeysBeyondSevenAreRefused) {
+  for (const char* fifths : {"7", "-7", "8", "-8"}) {
+    TagRecords t;
+    fermino::Run& run = *t.run;
+    TwoStaves(run);
+    Tag n = t.Add("<attributes>");
+    t.Add("<key>");
+    t.Add("<fifths>", fifths);
+    t.Add("</key>");
+    t.Add("</attributes>");
+    t.Add("</measure>");
+    const std::string f = fifths;
+    if (f == "7" || f == "-7") {
+      AttributesPropM(run, 0, 6, n);
+      EXPECT_EQ(std::to_string(run.measures[6].keys[1]), f);
+      continue;
+    }
+    try {
+      AttributesPropM(run, 0, 6, n);
+      ADD_FAILURE() << fifths << " not refused";
+    } catch (const CapacityError& e) {
+      EXPECT_EQ(std::string(e.what()), "refused: measure 6 of part 1: a key of " + f +
+                                           " fifths; PMX keys have at most 7 sharps or flats");
+    }
+  }
+}
+
 TEST(AttributesPropM, OutsideTheStoreIsRefused) {
   TagRecords t;
   fermino::Run& run = *t.run;
@@ -276,26 +303,23 @@ TEST(FillMeasures, KeysCarryOverMeasuresWithoutKeyData) {
   run.maxpart = 2;
   run.maxmeasure = 14;
   auto& m = run.measures;
-  m[1].keys[1] = 1;
-  m[1].keys[2] = 1;
-  m[9].keys[1] = 3;
-  m[9].keys[2] = 3;
-  m[11].keys[2] = -2;  // only part 2 gives a key: part 1 keeps 0
-  // measure 12: both parts change to 0 fifths, which reads as no key data
+  // The keys given: (measure, part, fifths).
+  const int given[][3] = {{1, 1, 1}, {1, 2, 1}, {9, 1, 3}, {9, 2, 3},
+                          {11, 2, -2},             // only part 2 gives a key: part 1 keeps its own
+                          {13, 1, 0}, {13, 2, 0}}; // a return to no sharps or flats is a key too
+  for (const auto& [measure, part, fifths] : given) {
+    m[measure].keys[part] = static_cast<int16_t>(fifths);
+    m[measure].keyparts |= 1u << part;
+  }
   FillMeasures(run);
-  for (int i = 2; i <= 8; ++i) {
-    EXPECT_EQ(m[i].keys[1], 1) << i;
-    EXPECT_EQ(m[i].keys[2], 1) << i;
+  // Keys of parts 1 and 2 in measures 1..15.
+  const int want[][2] = {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1},  {1, 1},  {1, 1}, {1, 1},
+                         {3, 3}, {3, 3}, {3, -2}, {3, -2}, {0, 0}, {0, 0}};
+  for (int i = 1; i <= 14; ++i) {
+    EXPECT_EQ(m[i].keys[1], want[i - 1][0]) << i;
+    EXPECT_EQ(m[i].keys[2], want[i - 1][1]) << i;
   }
-  EXPECT_EQ(m[9].keys[1], 3);
-  EXPECT_EQ(m[10].keys[1], 3);
-  EXPECT_EQ(m[11].keys[1], 0);
-  EXPECT_EQ(m[11].keys[2], -2);
-  for (int i = 12; i <= 14; ++i) {
-    EXPECT_EQ(m[i].keys[1], 0) << i;
-    EXPECT_EQ(m[i].keys[2], -2) << i;
-  }
-  EXPECT_EQ(m[15].keys[2], 0);
+  EXPECT_EQ(m[15].keys[2], 0);  // beyond the last measure
 }
 
 TEST(CopyClefVoice, SlotWithoutNotesIsPassedOver) {

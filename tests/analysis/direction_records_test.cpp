@@ -177,12 +177,12 @@ TEST(DirectionProp, OnlyTheFirstChildOfADirectionType) {
 }
 
 TEST(DirectionProp, DynamicsMarkOnTheStartLine) {
-  // The record after "<dynamics>" is the next line, stored as the mark.
+  // The reader lays the line out: the mark is the record after "<dynamics>".
   Read r(Direction("<direction>", {{"<dynamics default-x=\"10\"><f/></dynamics>"}}));
   r.Prop();
   EXPECT_EQ(r.E(1, 1).dirtype, 'd');
-  EXPECT_EQ(r.E(1, 1).dynamics, "</direction-typ");
-  EXPECT_EQ(r.E(1, 1).pmxtext, "");
+  EXPECT_EQ(r.E(1, 1).dynamics, "<f/>");
+  EXPECT_EQ(r.E(1, 1).pmxtext, " Df ");
   EXPECT_EQ(r.E(1, 1).defaultx, 10);
 }
 

@@ -218,6 +218,26 @@ TEST(Enrich, GraceChordAndConsoleLine) {
   EXPECT_EQ(s.console.text(), "\nEnrich2\n");
 }
 
+TEST(Enrich, EveryFormOfTheChordMarkMakesAChordMember) {
+  // Each member shares the span of its chord's first note; the note after
+  // the chord starts after it.
+  for (const char* mark : {"<chord/>", "<chord></chord>", "<chord />", "<chord default-x=\"0\"/>"}) {
+    SCOPED_TRACE(mark);
+    AnalysedScore s(Score({"  <part-list>", "  </part-list>", "  <part id=\"P1\">", "    <measure number=\"1\">",
+                           "      <attributes>", "        <divisions>1</divisions>", "        <time>",
+                           "          <beats>2</beats>", "          <beat-type>4</beat-type>", "        </time>",
+                           "      </attributes>", Note({"<rest/>", "<duration>1</duration>"}),
+                           Note({mark, "<rest/>", "<duration>1</duration>"}),
+                           Note({"<rest/>", "<duration>1</duration>"}), "    </measure>", "  </part>"}),
+                    Upto::kTime);
+    const std::vector<Tag> n = Notes(s);
+    ASSERT_EQ(n.size(), 3u);
+    EXPECT_EQ(n[1]->chord, 'c');
+    EXPECT_EQ(std::make_pair(n[1]->from, n[1]->to), std::make_pair(int16_t{1}, int16_t{1}));
+    EXPECT_EQ(std::make_pair(n[2]->from, n[2]->to), std::make_pair(int16_t{2}, int16_t{2}));
+  }
+}
+
 TEST(Enrich, RefusesANoteOnAThirdStaff) {
   const std::string xml =
       Score({"  <part id=\"P1\">", "    <measure number=\"1\">", "      <note>", "        <rest/>",

@@ -282,7 +282,7 @@ TEST(GraceRunToken, RunOfTwo) {
   }
   t.Add("</measure>");
   for (Tag m : n) t.Walk(m);
-  EXPECT_EQ(t.R(1).pmxgrace, "G2m2lc5 ");
+  EXPECT_EQ(t.R(1).pmxgrace, "G2m2lc5f ");
   EXPECT_EQ(t.R(1).accidental, "f");
   EXPECT_EQ(t.R(1).stem, 'd');  // its records are visited as usual
   EXPECT_EQ(t.R(2).pmxgrace, "");

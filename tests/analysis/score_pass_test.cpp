@@ -86,7 +86,9 @@ TEST(EnumerateTags, LengthsUseTheLastDivisionsOfEachPart) {
   t.Add("</attributes>");
   t.Add("<attributes>");
   t.Add("<divisions>", "6");
+  t.Add("<time>");
   t.Add("<beats>", "5");
+  t.Add("</time>");
   t.Add("</attributes>");
   const Tag second = t.Add("<attributes>");
   second->part = 2;
@@ -134,6 +136,7 @@ TEST(EnumerateTags, TheLastRecordIsOfferedOnlyWhenAHandlerStopsOnIt) {
   fermino::Run& run = *t.run;
   TwoParts(run, 2);
   t.Add("<attributes>");
+  t.Add("<time>");
   t.Add("<beats>", "3");
   t.Add("<bar-style>", "light-light");
   for (Tag n = t.run->q.first; n != nullptr; n = n->next) n->measure = 2;
@@ -229,10 +232,11 @@ TEST(ScorePassFixture, ClefChangeBeforeTheFirstNoteOfTheMeasure) {
 }
 
 // Two parts with 1 sharp from measure 1; both change to 3 sharps in measure
-// 3 and to 0 in measure 4; part 2 alone gives 2 flats in measure 5.
+// 3 and to 0 in measure 4 (a key of its own); part 2 alone gives 2 flats
+// in measure 5.
 TEST(ScorePassFixture, KeysCarryOver) {
   Scored s("keys.xml");
-  const int16_t want[6][3] = {{}, {0, 1, 1}, {0, 1, 1}, {0, 3, 3}, {0, 3, 3}, {0, 0, -2}};
+  const int16_t want[6][3] = {{}, {0, 1, 1}, {0, 1, 1}, {0, 3, 3}, {0, 0, 0}, {0, 0, -2}};
   for (int m = 1; m <= 5; ++m) {
     EXPECT_EQ(s.run->measures[m].keys[1], want[m][1]) << m;
     EXPECT_EQ(s.run->measures[m].keys[2], want[m][2]) << m;
@@ -242,7 +246,8 @@ TEST(ScorePassFixture, KeysCarryOver) {
 }
 
 // Part 1 changes from 2 to 4 divisions and both parts to 3/4 in measure 3;
-// part 2 keeps 1 division. Every measure of part 1 is measured in 4.
+// part 2 keeps 1 division. Every measure of part 1 is measured in 4, and
+// its earlier notes are read in 4 as well.
 TEST(ScorePassFixture, MeasureLengthsAfterADivisionsChange) {
   Scored s("divisions.xml");
   const auto& m = s.run->measures;
@@ -256,6 +261,7 @@ TEST(ScorePassFixture, MeasureLengthsAfterADivisionsChange) {
     EXPECT_EQ(m[i].measuredur[1], want[i][1]) << i;
     EXPECT_EQ(m[i].measuredur[2], want[i][2]) << i;
   }
+  EXPECT_EQ(s.R(0, 0, 1, 1).duration, 4);
   // The notes of measure 3 keep their own durations.
   EXPECT_EQ(s.R(0, 0, 3, 1).duration, 4);
   EXPECT_EQ(s.R(1, 0, 3, 1).duration, 3);

@@ -96,11 +96,13 @@ TEST(Progress, MetersUseTheDivisionsOfTheLastPart) {
   ExpectMeter(*duo.run, 2, 3, 4);  // a full 6/8 measure reads as 3/4
 }
 
-// Parts of one measure each holding a rest of the given durations, in
-// divisions d.
-std::string Parts(int d, std::initializer_list<std::vector<int>> parts) {
+// Parts whose measures each hold a rest of the given durations, part k in
+// divisions d[k].
+std::string Parts(const std::vector<int>& d, std::initializer_list<std::vector<int>> parts) {
   std::vector<std::string> lines = {"  <part-list>", "  </part-list>"};
+  size_t k = 0;
   for (const std::vector<int>& measures : parts) {
+    const int divisions = d[k++];
     lines.push_back("  <part id=\"P1\">");
     bool first = true;
     for (int length : measures) {
@@ -108,7 +110,7 @@ std::string Parts(int d, std::initializer_list<std::vector<int>> parts) {
       if (first) {
         lines.insert(
             lines.end(),
-            {"      <attributes>", "        <divisions>" + std::to_string(d) + "</divisions>",
+            {"      <attributes>", "        <divisions>" + std::to_string(divisions) + "</divisions>",
              "        <time>", "          <beats>4</beats>", "          <beat-type>4</beat-type>",
              "        </time>", "      </attributes>"});
         first = false;
@@ -124,6 +126,10 @@ std::string Parts(int d, std::initializer_list<std::vector<int>> parts) {
   body.pop_back();
   return Score({body});
 }
+// The same with divisions d in every part.
+std::string Parts(int d, std::initializer_list<std::vector<int>> parts) {
+  return Parts(std::vector<int>(parts.size(), d), parts);
+}
 
 TEST(Progress, MetersFromLengths) {
   struct Case {
@@ -137,10 +143,30 @@ TEST(Progress, MetersFromLengths) {
   }
   // Measure 2 exists only in part 1, whose staff is not the bottom one.
   AnalysedScore s(Parts(1, {{4, 3}, {2}}), Upto::kTime);
-  EXPECT_EQ(s.run->measures[1].lastto, 2);
-  ExpectMeter(*s.run, 1, 2, 4);
+  EXPECT_EQ(s.run->measures[1].lastto, 4);  // the longer part
+  ExpectMeter(*s.run, 1, 4, 4);
   EXPECT_EQ(s.run->measures[2].lastto, 0);
   ExpectMeter(*s.run, 2, 0, 4);
+}
+
+TEST(Progress, TheLongestPartGivesTheLength) {
+  struct Case {
+    const char* what;
+    std::string xml;
+    int16_t lastto;
+  };
+  const Case cases[] = {
+      {"an upper part longer than the bottom one", Parts(1, {{3}, {4}, {2}}), 4},
+      {"the bottom part longest", Parts(1, {{2}, {3}}), 3},
+      // Brought to the bottom part's divisions.
+      {"in twice the divisions", Parts({2, 1}, {{6}, {2}}), 3},
+      {"in half the divisions", Parts({1, 2}, {{3}, {4}}), 6},
+      {"not on one of the bottom part's divisions", Parts({2, 1}, {{5}, {2}}), 2},
+  };
+  for (const Case& c : cases) {
+    AnalysedScore s(c.xml, Upto::kTime);
+    EXPECT_EQ(s.run->measures[1].lastto, c.lastto) << c.what;
+  }
 }
 
 // Two 4/4 measures of one staff in divisions 1, each of the MeasureItems.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/analysis_passes.h"
 #include "support/tag_records.h"
@@ -184,7 +186,9 @@ TEST(AttributesProp, AListThatEndsInsideAClefLeavesTheCursorOnItsLastRecord) {
   t.Add("<part>");
   const Tag block = t.Add("<attributes>");
   t.Add("<divisions>", "1");
+  t.Add("<time>");
   t.Add("<beat-type>", "4");
+  t.Add("</time>");
   t.Add("<clef>");
   const Tag last = t.Add("<sign>", "G");
   Tag n = block;
@@ -219,6 +223,54 @@ TEST(Beats, CompositeMetersCountTheSumOfTheirPieces) {
                         Case{"", 0}, Case{"32767+1", -32768}}) {
     EXPECT_EQ(Beats(c.text), c.beats) << "\"" << c.text << "\"";
   }
+}
+
+TEST(ReadTime, PairsAddUpOverTheirCommonBeatType) {
+  struct Case {
+    std::vector<std::pair<std::string_view, std::string_view>> records;  // after "<time>"
+    int16_t beats, beattype;
+  };
+  const Case cases[] = {
+      {{{"<beats>", "3"}, {"<beat-type>", "4"}}, 3, 4},
+      {{{"<beats>", "1"}, {"<beat-type>", "8"}, {"<beats>", "2"}, {"<beat-type>", "4"}}, 5, 8},
+      {{{"<beats>", "3"}, {"<beat-type>", "8"}, {"<beats>", "2"}, {"<beat-type>", "8"},
+        {"<beats>", "3"}, {"<beat-type>", "4"}},
+       11, 8},
+      {{{"<beats>", "2"}, {"<beat-type>", "4"}, {"<beats>", "1"}, {"<beat-type>", "3"}}, 10, 12},
+      {{{"<beats>", "3+2"}, {"<beat-type>", "8"}, {"<beats>", "1"}, {"<beat-type>", "4"}}, 7, 8},
+      // The pairs of an interchangeable meter are passed over.
+      {{{"<beats>", "6"}, {"<beat-type>", "8"}, {"<interchangeable>", ""}, {"<time-relation>", "equals"},
+        {"<beats>", "2"}, {"<beat-type>", "4"}, {"</interchangeable>", ""}},
+       6, 8},
+      {{{"<beats>", "4"}}, 4, 0},  // a lone <beats>
+      {{{"<beats>", "2"}, {"<beat-type>", "0"}, {"<beats>", "3"}, {"<beat-type>", "4"}}, 3, 4},
+  };
+  for (const Case& c : cases) {
+    TagRecords t;
+    Tag n = t.Add("<time>");
+    for (const auto& [tag, between] : c.records) t.Add(tag, between);
+    const Tag end = t.Add("</time>");
+    t.Add("</attributes>");
+    int16_t beats = 0, beattype = 0;
+    ReadTime(n, beats, beattype);
+    const std::string what = c.records.front().second.data();
+    EXPECT_EQ(beats, c.beats) << c.records.size() << " records from " << what;
+    EXPECT_EQ(beattype, c.beattype) << c.records.size() << " records from " << what;
+    EXPECT_EQ(n, end);
+  }
+  // Without its end record the walk stops before the first record that a
+  // time does not hold.
+  TagRecords t;
+  Tag n = t.Add("<time>");
+  const Tag last = t.Add("<beats>", "2");
+  t.Add("<clef>");
+  t.Add("<beat-type>", "8");
+  t.Add("</attributes>");
+  int16_t beats = 0, beattype = 0;
+  ReadTime(n, beats, beattype);
+  EXPECT_EQ(n, last);
+  EXPECT_EQ(beats, 2);
+  EXPECT_EQ(beattype, 0);
 }
 
 TEST(AttributesProp, CompositeMeterGivesTheMeasureLength) {
@@ -259,6 +311,12 @@ TEST(ControlProp, RefusesFirstAttributesBeyondTheDataModel) {
       {Score({"  <part-list>", "  </part-list>", "  <part id=\"P1\">", "    <measure number=\"1\">",
               "      <note>", "      </note>", "    </measure>", "  </part>"}),
        "part 1 has no attributes"},
+      {PartWith({"<divisions>1</divisions>", "<key>", "<fifths>-7</fifths>", "</key>", "<time>",
+                 "<beats>4</beats>", "<beat-type>4</beat-type>", "</time>"}),
+       ""},
+      {PartWith({"<divisions>1</divisions>", "<key>", "<fifths>-11</fifths>", "</key>", "<time>",
+                 "<beats>4</beats>", "<beat-type>4</beat-type>", "</time>"}),
+       "refused: measure 1 of part 1: a key of -11 fifths; PMX keys have at most 7 sharps or flats"},
   };
   for (const Case& c : cases) EXPECT_EQ(Refusal(c.xml, Upto::kTitle), c.refusal);
 

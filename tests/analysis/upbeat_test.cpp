@@ -79,6 +79,13 @@ TEST(Pickup, TheLongestVoiceDecides) {
       {"a voiceless forward after a backup counts in no voice",
        FirstMeasure(4, 4, {"1/1/1", "b:1", "f:3", "1/2/1"}), 1},
       {"a first measure without notes", FirstMeasure(4, 4, {}), 0},
+      // A voice that moves between the staves counts as one run.
+      {"one voice over both staves", FirstMeasure(4, 4, {"1/1/1", "2/1/2", "1/1/1"}), 0},
+      {"a chord member and a grace note on the way",
+       FirstMeasure(4, 4, {"2/1/1", "c2/1/2", "g/1/2", "g/2/2", "2/1/2"}), 0},
+      {"a backup ends the run", FirstMeasure(4, 4, {"2/1/1", "b:2", "2/1/2"}), 2},
+      {"a note of another voice ends it", FirstMeasure(4, 4, {"1/1/1", "1/2/2", "1/1/2"}), 1},
+      {"an invisible note goes on with the run", FirstMeasure(4, 4, {"2/1/1", "h1/1/2", "1/1/1"}), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Upbeat(c.xml), c.upbeat) << c.what;
 }

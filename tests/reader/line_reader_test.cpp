@@ -110,11 +110,13 @@ TEST(TagSplitter, FurtherRulesAndCapacities) {
       {"<a>x<b>y</b></a><c>", {"<a>", "</a>", "x<b>y</b>", {}}},
       // The end tag on the line is searched only after the start tag.
       {"<a>x", {"<a>", "</a>", "", {}}},
-      // Values count only between double quotes.
-      {R"(<x a='1' b="2">)", {"<x>", "</x>", "", {{"a", "2"}}}},
-      // With no double quote before the ">", the scan steps past that ">" and
-      // the start tag ends at the next one: here the end tag's.
-      {"<x a='1'>t</x>", {"<x>", "</x>", "", {}}},
+      // A value stands in double or single quotes and ends at the same quote.
+      {R"(<x a='1' b="2">)", {"<x>", "</x>", "", {{"a", "1"}, {"b", "2"}}}},
+      {R"(<x a='1'>t</x>)", {"<x>", "</x>", "t", {{"a", "1"}}}},
+      {R"(<x a="it's" b='say "x"'>)", {"<x>", "</x>", "", {{"a", "it's"}, {"b", "say\"x\""}}}},
+      // With no quote before the ">", the scan steps past that ">" and the
+      // start tag ends at the next one: here the end tag's.
+      {"<x a=1>t</x>", {"<x>", "</x>", "", {}}},
       // Blanks leave names and values; a name starts at a letter.
       {R"(<x a = " 1 2 " -/"b="3">)", {"<x>", "</x>", "", {{"a", "12"}, {"b", "3"}}}},
       // A ">" inside the third value ends the tag there.
@@ -170,22 +172,34 @@ TEST(LineReader, RecordsOfLineEnds) {
 }
 
 TEST(LineReader, HeaderItems) {
-  Input in("<?xml version=\"1.0\"\tencoding=\"UTF-8\"\r\n ?>  rest \r\n<!DOCTYPE x y>\n<root>\n");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string item1, rest1, item2, rest2;  // the two items, each with the rest of its line
+  } cases[] = {
+      // White space leaves the items; a line end right after the second item
+      // ends its rest at once.
+      {"CR LF and LF", "<?xml version=\"1.0\"\tencoding=\"UTF-8\"\r\n ?>  rest \r\n<!DOCTYPE x y>\n<root>\n",
+       "<?xmlversion=\"1.0\"encoding=\"UTF-8\"?>", "rest\n", "<!DOCTYPExy>", "\n"},
+      {"CR alone", "<?xml?> a\r<!DOCTYPE x>\r<root>\r", "<?xml?>", "a\r", "<!DOCTYPEx>", "\r"},
+  };
   Text<256> item;
   Text<128> rest;
-  ReadUntilTx(in.r, '>', item);
-  EXPECT_EQ(item.view(), "<?xmlversion=\"1.0\"encoding=\"UTF-8\"?>");
-  ReadUntilTx(in.r, kLF, rest);
-  EXPECT_EQ(rest.view(), "rest\n");
-  ReadUntilTx(in.r, '>', item);
-  EXPECT_EQ(item.view(), "<!DOCTYPExy>");
-  // A line end right after the item ends the rest at once.
-  ReadUntilTx(in.r, kLF, rest);
-  EXPECT_EQ(rest.view(), "\n");
-  Record rec;
-  int32_t length = 0;
-  ReadRecn(in.r, rec, length);
-  EXPECT_EQ(rec.view(), "<root>");
+  for (const auto& c : cases) {
+    Input in(c.bytes);
+    ReadUntilTx(in.r, '>', item);
+    EXPECT_EQ(item.view(), c.item1) << c.what;
+    ReadRestOfLine(in.r, rest);
+    EXPECT_EQ(rest.view(), c.rest1) << c.what;
+    ReadUntilTx(in.r, '>', item);
+    EXPECT_EQ(item.view(), c.item2) << c.what;
+    ReadRestOfLine(in.r, rest);
+    EXPECT_EQ(rest.view(), c.rest2) << c.what;
+    Record rec;
+    int32_t length = 0;
+    ReadRecn(in.r, rec, length);
+    EXPECT_EQ(rec.view(), "<root>") << c.what;
+  }
 
   // An item over its text is cut; the end of the file ends an item.
   Input big("<" + std::string(300, 'x') + ">");
@@ -207,8 +221,8 @@ TEST(LineReader, SkipUntilPattern) {
       {"LF", "<c>\n<x>\n</credit>\n<next>\n", "<next>"},
       {"pattern on the current record's pending line", "<c>\r\n</credit>\r\n<next>\r\n", "<next>"},
       {"no pattern: to the end", "<c>\n<x>\n<y>\n", ""},
-      // Lines ending with CR alone: the first skip runs to the end.
-      {"CR alone", "<c>\r<x>\r</credit>\r<next>\r", ""},
+      {"CR alone", "<c>\r<x>\r</credit>\r<next>\r", "<next>"},
+      {"CR alone, pattern on the next line", "<c>\r</credit>\r<next>\r", "<next>"},
       // A skipped line is cut at 255 characters, the rest of it consumed;
       // a line of exactly 255 characters has already ended at its LF.
       {"long line", "<c>\n" + std::string(300, 'x') + "</credit>\n</credit>\n<next>\n", "<next>"},

@@ -65,9 +65,15 @@ TEST(DelTag, InvisibleNotesKeepTheirTimeOrLeave) {
        {"<note print-object=\"No\">", "</note>", "<note print-object=\"yes\">", "</note>",
         "<rest print-object=\"no\"/>"},
        {"<score-partwise>:0", "<note>:1", "</note>:0", "<note>:2", "</note>:0", "<rest>:0", "</score-partwise>:0"}},
-      {"an invisible note on one line: only its record",
+      {"cue notes leave like invisible ones",
+       {"<measure>", "<note>", "<cue/>", "<step>C</step>", "<duration>2</duration>", "</note>", "<note>",
+        "<chord/>", "<cue/>", "<step>E</step>", "</note>", "<note>", "<grace/>", "<cue/>", "<step>D</step>",
+        "</note>", "<note>", "<step>F</step>", "</note>", "</measure>"},
+       {"<score-partwise>:0", "<measure>:0", "<hidden-note>:1", "<note>:4", "<step>:4", "</note>:0",
+        "</measure>:0", "</score-partwise>:0"}},
+      {"an invisible note on one line: laid out, it keeps its place",
        {"<note print-object=\"no\"><rest/></note>", "<note>", "<step>C</step>", "</note>"},
-       {"<score-partwise>:0", "<note>:1", "<step>:1", "</note>:0", "</score-partwise>:0"}},
+       {"<score-partwise>:0", "<hidden-note>:1", "<note>:2", "<step>:2", "</note>:0", "</score-partwise>:0"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Listing(Edited(c.body).x), c.want) << c.what;
 
@@ -75,6 +81,16 @@ TEST(DelTag, InvisibleNotesKeepTheirTimeOrLeave) {
   MusicXMLRun cut(Lines({kDecl, kDoctype, "<a>", "<note print-object=\"no\">", "<step>C</step>", "<b>"}));
   DelTag(*cut.run);
   EXPECT_EQ(cut.tags(), (std::vector<std::string>{"<a>", "<step>", "<b>"}));
+}
+
+TEST(DelTag, CountsTheCueNotesItLeavesOut) {
+  const std::string line = "\n cue notes left out (PMX has no cue notes) :     2";
+  // An invisible cue note is left out as an invisible note.
+  Edited e({"<measure>", "<note>", "<cue/>", "</note>", "<note print-object=\"no\">", "<cue/>", "</note>",
+            "<note>", "<chord/>", "<cue></cue>", "</note>", "<note>", "</note>", "</measure>"});
+  EXPECT_EQ(e.x.console.text().substr(e.x.console.text().rfind('\n')), line);
+  Edited none({"<measure>", "<note>", "</note>", "<note print-object=\"no\">", "<cue/>", "</note>", "</measure>"});
+  EXPECT_EQ(none.x.console.text().find("cue"), std::string::npos);
 }
 
 TEST(DelTag, TheTimeOnlyRecord) {

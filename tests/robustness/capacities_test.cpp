@@ -1,8 +1,7 @@
-// The capacities of the data model and of the command line's texts, and the
-// one-tag-per-line layout of pitches: for each, a generated input just inside
-// the limit converts, and one just beyond is refused with one line naming the
-// limit (exit 2), writes no output file, leaves an existing one as it was and
-// leaves nothing else in the folder.
+// The capacities of the data model and of the command line's texts: for each,
+// a generated input just inside the limit converts, and one just beyond is
+// refused with one line naming the limit (exit 2), writes no output file,
+// leaves an existing one as it was and leaves nothing else in the folder.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -246,20 +245,28 @@ std::string Slurred(int number) {
   return notated(Note(2, "half"), slur + "start\"/>\n") + notated(Note(2, "half", 1, 0, 'E'), slur + "stop\"/>\n");
 }
 
+// n 32nds in the time of 16 under one tuplet: with n divisions a quarter
+// they fill a 2/4 measure.
+std::string Tuplet(int n) {
+  std::string b;
+  for (int i = 1; i <= n; ++i) {
+    std::string note = Note(2, "32nd", 1, 0, 'C', 5);
+    std::string modification = "<time-modification>\n<actual-notes>" + std::to_string(n) +
+                               "</actual-notes>\n<normal-notes>16</normal-notes>\n</time-modification>\n";
+    if (i == 1 || i == n) {
+      modification +=
+          std::string("<notations>\n<tuplet type=\"") + (i == 1 ? "start" : "stop") + "\"/>\n</notations>\n";
+    }
+    b += note.insert(note.rfind("</note>"), modification);
+  }
+  return b;
+}
+
 // A whole note in octave n.
 Call OctaveScore(const std::string& f, int n) {
   Shape s;
   s.body = [n](const Shape& s, int, int) { return Note(s.Length(), "whole", 1, 0, 'C', n); };
   return ScoreOf(f, s);
-}
-
-// The pitch of a note on one line with its step and octave.
-std::string PitchOnOneLine(std::string note) {
-  const auto from = note.find("<pitch>\n");
-  const auto to = note.find("</pitch>");
-  std::string pitch = note.substr(from, to - from);
-  std::erase(pitch, '\n');
-  return note.replace(from, to - from, pitch);
 }
 
 Shape PartsWithStaves(std::vector<int> staves) {
@@ -363,6 +370,16 @@ const std::vector<Capacity>& ScoreCapacities() {
          return ScoreOf(f, s);
        },
        {"5 beats", "2047 divisions", "32767"}, "m4/4/4/4 \r\n c04 /"},
+      // PMX keeps the notes of an xtuplet in arrays of 24.
+      {"TupletNotes", 24, 25,
+       [](const std::string& f, int n) {
+         Shape s;
+         s.divisions = n;
+         s.beats = 2;
+         s.body = [n](const Shape&, int, int) { return Tuplet(n); };
+         return ScoreOf(f, s);
+       },
+       {"refused: measure 1 of part 1: a tuplet of 25 notes; PMX takes at most 24"}, " c25x24 c5 "},
       // PMX writes an octave as one digit and a slur as one letter.
       {"Octave", 9, 10, OctaveScore, {"measure 1 of part 1", "octave 10", "0 to 9"}, " c09 /"},
       {"OctaveBelow", 0, -1, OctaveScore, {"measure 1 of part 1", "octave -1", "0 to 9"}, " c00 /"},
@@ -373,20 +390,6 @@ const std::vector<Capacity>& ScoreCapacities() {
          return ScoreOf(f, s);
        },
        {"measure 1 of part 1", "slur number 26", "25"}, " (Z c24 e24 )Z /"},
-      // Not a capacity but the layout the reader relies on: with n = 1 the
-      // pitch of the note of measure 2 in part 2 stands on one line.
-      {"PitchOnOneLine", 0, 1,
-       [](const std::string& f, int n) {
-         Shape s = PartsWithStaves({1, 1});
-         s.measures = 2;
-         s.body = [n](const Shape& s, int p, int m) {
-           const std::string note = Note(s.Length(), "whole");
-           return n > 0 && p == 2 && m == 2 ? PitchOnOneLine(note) : note;
-         };
-         return ScoreOf(f, s);
-       },
-       {"refused: measure 2 of part 2: a pitch written on one line with its tags; one tag per line is needed"},
-       " c04 /", 4},
   };
   return table;
 }

@@ -12,7 +12,9 @@
 #include "analysis/upbeat.h"
 #include "frame/errors.h"
 #include "frame/utilities.h"
+#include "reader/common_divisions.h"
 #include "reader/tag_edits.h"
+#include "reader/tremolo_pairs.h"
 #include "support/harness.h"
 #include "support/tag_fixtures.h"
 
@@ -85,10 +87,13 @@ inline std::string AnalysisFixture(const std::string& name) {
   return ReadFile(Fixture("analysis/" + name));
 }
 
-// A score read, its invisible notes edited out as the driver does, and
-// analysed up to a pass; the console holds every line.
+// A score read, its divisions made one per part, its tremolo pairs matched
+// and its invisible notes edited out as the driver does, and analysed up to
+// a pass; the console holds every line.
 struct AnalysedScore : MusicXMLRun {
   AnalysedScore(const std::string& xml, Upto upto) : MusicXMLRun(xml) {
+    CommonDivisions(*run);
+    PairTremolos(*run);
     DelTag(*run);
     RunPasses(*run, upto);
   }

@@ -26,6 +26,8 @@ struct ScoreBeforeScorePass : MusicXMLRun {
   explicit ScoreBeforeScorePass(const std::string& xml, SmallSet options = 0) : MusicXMLRun(xml) {
     Run& r = *run;
     r.outputset = options;
+    CommonDivisions(r);
+    PairTremolos(r);
     DelTag(r);
     if (r.Option(kOptionS)) DeleteTS(r, "<slur>");
     if (r.Option(kOptionT)) DeleteTS(r, "<tied>");

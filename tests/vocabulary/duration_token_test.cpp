@@ -40,7 +40,8 @@ TEST(PMXDuration, PlainNotesAndRests) {
       {"dotted quarter", "", "", 12, 18, 0, 0, "quarter", "4d"},
       {"eighth", "", "", 12, 6, 0, 0, "eighth", "8"},
       {"whole", "", "", 12, 48, 0, 0, "whole", "0"},
-      {"two wholes", "", "", 12, 96, 0, 0, "", ""},
+      {"two wholes: the breve", "", "", 12, 96, 0, 0, "breve", "9"},
+      {"four wholes", "", "", 12, 192, 0, 0, "", ""},
   });
 }
 

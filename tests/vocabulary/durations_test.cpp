@@ -23,9 +23,15 @@ class DurationsTest : public ::testing::Test {
     return res.str();
   }
   std::string Chain(int16_t div, int16_t len) {
-    Text<32> res("junk");
+    RestChain res("junk");
     CalcForward(*run, len, div, res);
     return res.str();
+  }
+  // The chain of the given number of pieces of one class.
+  static std::string Pieces(int n, const char* rest) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += std::string(" ") + rest;
+    return s + " ";
   }
 };
 
@@ -46,21 +52,33 @@ TEST_F(DurationsTest, DigitAndChain) {
       {4, 15, "2dd", " r2b r4b r8b r1b "},
       {8, 15, "4dd", " r4b r8b r1b r3b "},  // the 32nd is no third dot
       {4, 31, "0dd", " r0b r2b r4b r8b r1b "},
-      {4, 32, "", " r0b r0b "},                  // two whole notes
-      {4, 63, "", " r0b r0b r0b r2b r4b "},      // five pieces, 3 left over
+      // Two and three whole notes are the breve and the dotted breve; a chain
+      // writes them as whole rests.
+      {4, 32, "9", " r0b r0b "},
+      {4, 48, "9d", " r0b r0b r0b "},
+      {1, 8, "9", " r0b r0b "},
+      {4, 40, "", " r0b r0b r2b "},  // no breve with a half
+      {4, 64, "", " r0b r0b r0b r0b "},
+      // A chain goes on beyond five pieces; the digit does not need to.
+      {4, 63, "", " r0b r0b r0b r2b r4b r8b r1b "},
+      {16, 63, "2dd", " r2b r4b r8b r1b r3b r6b "},  // half .. 64th: six pieces
       {6, 7, "4", " r4b r1b r1b r1b r1b "},      // zero-length 16ths
       {6, 2, "", " r1b r1b r1b r1b r1b "},
       {3, 1, "", " r8b r8b r8b r8b r8b "},
       {24, 36, "4d", " r4b r8b "},
       {24, 1, "", " r6b r6b r6b r6b r6b "},
+      // Beyond the fifth piece a class of length 0 ends the chain.
+      {6, 97, "", " r0b r0b r0b r0b r1b "},
+      {6, 121, "", " r0b r0b r0b r0b r0b "},
       {12, 0, "3", " r3b "},  // a length of 0: one piece of the first missing class
       {1, 0, "8", " r8b "},
-      // 128ths are written into the chain, so it fills the length.
-      {32, 1, "7", " r7b "},
-      {32, 33, "4", " r4b r7b "},
-      {32, 3, "6d", " r6b r7b "},
-      // No class fits: the split stops, the pieces before it stay.
-      {480, 160, "1", " r1b r6b "},  // 10 left, shorter than the 128th (15)
+      // No 128th: a remainder shorter than the 64th ends the split, the
+      // pieces before it stay.
+      {32, 1, "", " "},
+      {48, 1, "", " "},  // the 128th of 48 divisions does not divide: still none
+      {32, 33, "4", " r4b "},
+      {32, 3, "6", " r6b "},
+      {480, 160, "1", " r1b r6b "},  // 10 left, shorter than the 64th (30)
       {32, 0, "", " "},
       {4, -3, "", " "},
       // Divisions above 8191: the whole note is longer than any length.
@@ -75,12 +93,38 @@ TEST_F(DurationsTest, DigitAndChain) {
   EXPECT_EQ(console.text(), "");  // both are silent
 }
 
+TEST_F(DurationsTest, AChainHoldsThirtyOnePiecesAndReturnsWhatIsLeft) {
+  struct Case {
+    int16_t div, len;
+    std::string chain;
+    int16_t left;
+  } cases[] = {
+      {1, 120, Pieces(30, "r0b"), 0},
+      {1, 124, Pieces(31, "r0b"), 0},  // 125 characters
+      {1, 128, Pieces(31, "r0b"), 4},  // the 32nd piece is not taken
+      {16, 1983, Pieces(30, "r0b").substr(0, 120) + " r2b ", 31},  // cut within the classes
+      {16, 63, " r2b r4b r8b r1b r3b r6b ", 0},
+      {480, 160, " r1b r6b ", 10},
+      {32, 1, " ", 1},
+      {6, 7, " r4b r1b r1b r1b r1b ", 1},
+      {6, 121, Pieces(5, "r0b"), 1},
+      {16, 0, " ", 0},
+  };
+  for (const auto& c : cases) {
+    RestChain res;
+    EXPECT_EQ(CalcForward(*run, c.len, c.div, res), c.left) << c.div << " " << c.len;
+    EXPECT_EQ(res.str(), c.chain) << c.div << " " << c.len;
+    EXPECT_EQ(Int2br(*run, c.div, c.len, res), c.left) << c.div << " " << c.len;
+    EXPECT_EQ(res.str(), c.chain) << c.div << " " << c.len;
+  }
+}
+
 TEST_F(DurationsTest, EverySplitStartsFromZeroCounts) {
-  EXPECT_EQ(Digit(4, 32), "");  // leaves two whole notes counted
+  EXPECT_EQ(Digit(4, 64), "");  // leaves four whole notes counted
   EXPECT_EQ(Digit(4, 4), "4");
   EXPECT_EQ(Chain(4, 32), " r0b r0b ");
   EXPECT_EQ(Chain(4, 2), " r8b ");
-  Text<32> res;
+  RestChain res;
   Int2br(*run, 4, 32, res);
   Int2br(*run, 4, 1, res);
   EXPECT_EQ(res.view(), " r1b ");
@@ -91,7 +135,7 @@ TEST_F(DurationsTest, StepsAddToTheCounts) {
   ASSERT_TRUE(FindDurit(*run, 7, 4, index, rest));
   EXPECT_EQ(index, 2);
   EXPECT_EQ(rest, 3);
-  Durit(*run, 6, 4);  // adds a quarter and an eighth
+  EXPECT_EQ(Durit(*run, 6, 4, kDigitPieces), 0);  // adds a quarter and an eighth
   const int16_t want[10] = {0, 0, 2, 1, 0, 0, 0, 0, 0, 0};
   for (int i = 0; i < 10; ++i) EXPECT_EQ(run->durvec[i], want[i]) << i;
 
@@ -100,23 +144,33 @@ TEST_F(DurationsTest, StepsAddToTheCounts) {
   rest = 9;
   EXPECT_FALSE(FindDurit(*run, -1, 4, index, rest));
   EXPECT_FALSE(FindDurit(*run, 0, 32, index, rest));
+  EXPECT_FALSE(FindDurit(*run, 1, 32, index, rest));  // shorter than the 64th; no 128th
+  EXPECT_FALSE(FindDurit(*run, 1, 48, index, rest));
   EXPECT_EQ(index, 9);
   EXPECT_EQ(rest, 9);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(run->durvec[i], want[i]) << i;
 }
 
 TEST_F(DurationsTest, BlindrestWritesTheGivenCounts) {
-  Text<32> res("junk");
+  RestChain res("junk");
   const int16_t none[10] = {};
   blindrest(none, res);
   EXPECT_EQ(res.view(), " ");
   const int16_t mixed[10] = {1, 0, 0, 2, 0, 0, 0, 1, 0, 0};
   blindrest(mixed, res);
   EXPECT_EQ(res.view(), " r0b r8b r8b r7b ");
+  // 31 pieces fill 125 of the 127 characters; more are cut at 127.
+  const int16_t full[10] = {30, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+  blindrest(full, res);
+  EXPECT_EQ(res.str(), Pieces(30, "r0b").substr(0, 120) + " r6b ");
+  const int16_t over[10] = {32, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  blindrest(over, res);
+  EXPECT_EQ(res.length(), 127);
+  EXPECT_EQ(res.str(), Pieces(32, "r0b").substr(0, 127));
 }
 
 TEST_F(DurationsTest, Int2brReportsOnTheConsole) {
-  Text<32> res("junk");
+  RestChain res("junk");
   Int2br(*run, 4, 6, res);
   EXPECT_EQ(res.view(), " r4b r8b ");
   EXPECT_EQ(console.text(), "\ndivisions :     4duration :     6pmx-decomposition :  r4b r8b ");

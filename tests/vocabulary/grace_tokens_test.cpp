@@ -21,6 +21,7 @@ struct GraceNote {
   const char* stem;
   const char* accidental = nullptr;
   bool chord = false;
+  bool marked = false;  // the accidental cautionary and editorial
 };
 
 // Stores the grace notes and a main note after them; returns the first
@@ -42,7 +43,11 @@ Tag StoreRun(TagRecords& t, const std::vector<GraceNote>& run) {
     t.Add("</pitch>");
     t.Add("<voice>", "1");
     if (g.type != nullptr) t.Add("<type>", g.type);
-    if (g.accidental != nullptr) t.Add("<accidental>", g.accidental);
+    if (g.accidental != nullptr && g.marked) {
+      t.Add("<accidental>", g.accidental, {{"cautionary", "yes"}, {"editorial", "yes"}});
+    } else if (g.accidental != nullptr) {
+      t.Add("<accidental>", g.accidental);
+    }
     if (g.stem != nullptr) t.Add("<stem>", g.stem);
     t.Add("</note>");
   }
@@ -78,14 +83,19 @@ TEST(grace, Tokens) {
         {nullptr, "B", "5", "32nd", nullptr},
         {nullptr, "D", "6", "32nd", nullptr, nullptr, true},
         {nullptr, "C", "6", "32nd", nullptr}},
-       3, false, "G3m3a5 ", 'a', 5, "s"},
+       3, false, "G3m3a5s ", 'a', 5, "s"},
       {{{nullptr, "E", "5", "64th", "up"}}, 1, false, "G1m4ue5 ", 'e', 5, ""},
       // Types without flags, or beyond the four PMX knows, get the digit 0.
       {{{nullptr, "B", "4", "quarter", nullptr}}, 1, false, "G1m0b4 ", 'b', 4, ""},
       {{{nullptr, "B", "4", "128th", nullptr}}, 1, false, "G1m0b4 ", 'b', 4, ""},
       {{{nullptr, "G", "4", "eighth", "none"}}, 1, false, "G1m1g4 ", 'g', 4, ""},
       {{{"no", "E", "4", "eighth", "up"}}, 1, false, "G1m1ue4 ", 'e', 4, ""},
-      {{{"yes", "F", "4", "eighth", "down", "natural"}}, 1, true, "G1m1sxlf4 ", 'f', 4, "n"},
+      {{{"yes", "F", "4", "eighth", "down", "natural"}}, 1, true, "G1m1sxlf4n ", 'f', 4, "n"},
+      // The token takes the accidental's letters only: PMX reads nothing else
+      // inside a grace run.
+      {{{nullptr, "C", "5", "eighth", nullptr, "double-flat"}}, 1, false, "G1m1c5ff ", 'c', 5, "ff"},
+      {{{nullptr, "C", "5", "eighth", nullptr, "sharp", false, true}}, 1, false, "G1m1c5s ", 'c', 5, "sc oes "},
+      {{{nullptr, "C", "5", "eighth", nullptr, "quarter-sharp", false, true}}, 1, false, "G1m1c5 ", 'c', 5, "c"},
       // Comparisons are exact: these get the digit 0, no slash mark, no side.
       {{{"YES", "A", "3", "Eighth", "Up"}}, 1, false, "G1m0a3 ", 'a', 3, ""},
       // What comes after the first note's "</note>" is not read.

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "frame/console.h"
+#include "frame/errors.h"
 #include "frame/files.h"
 #include "frame/run.h"
 #include "support/golden.h"
@@ -206,7 +207,9 @@ TEST(Body, EmptyStaffInTheUpbeatHoldsTheUpbeat) {
     s.run->attributes[1].divisions = c.div1;
     s.run->attributes[2].divisions = c.div2;
     s.run->attributes[1].pickup = c.pickup;
-    s.Voice(0, 1, 0, 1, {R(1)});
+    NoteDesc forward = R(1);  // no rest: without divisions it has no duration digit
+    forward.blind = 'b';
+    s.Voice(0, 1, 0, 1, {forward});
     const std::string body = s.Body();
     EXPECT_EQ(body.substr(0, body.find("% ( 1| 1| 1) 0")), "\r\n% ( 2| 1| 0) 0\r\n" + std::string(c.rests) + " /\r\n");
   }
@@ -460,6 +463,38 @@ TEST(Body, LineWhoseLastRecordWritesNothingIsEnded) {
             "\r\n"
             "% ( 1| 1| 1) 1\r\n c05u    //\r\n"
             "% ( 1| 1| 2) 1\r\n a04u    /\r\n");
+}
+
+TEST(Body, EachVoiceLineHasItsOwnTuplet) {
+  // A triplet of quarters (12 divisions a quarter) starts on voice 1 in
+  // measure 1 and has no stop; its later notes are right only there, not in
+  // measure 2 nor in voice 2.
+  auto triplet = [](char step, const char* tuplettype) {
+    NoteDesc nd = N(step, 5, 8);
+    nd.actual = 3;
+    nd.normal = 2;
+    nd.type = "quarter";
+    nd.tuplettype = tuplettype;
+    return nd;
+  };
+  for (const bool nextMeasure : {true, false}) {
+    Score s(2, 12, 2, 4);
+    s.AddPart(1);
+    s.Voice(0, 1, 0, 1, {triplet('c', "start"), triplet('d', ""), triplet('e', "")});
+    if (nextMeasure) {
+      s.Voice(0, 2, 0, 1, {triplet('g', ""), N('a', 5, 16)});
+    } else {
+      s.Voice(0, 1, 1, 2, {triplet('g', ""), N('a', 4, 16)});
+    }
+    std::string refusal;
+    try {
+      s.Body();
+    } catch (const CapacityError& e) {
+      refusal = e.what();
+    }
+    EXPECT_EQ(refusal, std::string("refused: measure ") + (nextMeasure ? "2" : "1") +
+                           " of part 1: a tuplet note whose tuplet is not written (its start is missing or invisible)");
+  }
 }
 
 // ---- whole conversions: the output file byte for byte --------------------

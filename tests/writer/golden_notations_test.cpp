@@ -6,7 +6,11 @@
 // grace runs (slashed, with a chord member, ending a measure; with and without
 // option G), single- and two-note tremolos, an arpeggio, staccato, accent,
 // fermatas and accidentals; beams hopping between the staves on every note,
-// grace flag digits, editorial accidentals and a dotted two-note tremolo.
+// grace flag digits, editorial accidentals and a dotted two-note tremolo;
+// beam ends inside tuplets and at the end of a voice line, a stemless note,
+// grace runs with accidentals and a slur from a later grace note, and a
+// tuplet of 24 notes, the most PMX takes; cue notes left out; two-note
+// tremolos with one note left out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +30,15 @@ namespace {
 // 1, a begin on one staff and its end on the other; every piece is closed on
 // its own staff. marks: grace notes of 64ths and quarters, editorial
 // accidentals that are cautionary or in parentheses (two with stems), a
-// two-note tremolo of dotted halves.
+// two-note tremolo of dotted halves. token_rules: a beam ending inside a
+// triplet closed on its last record (a rest), a stemless flat, beams still
+// open at a measure's last note (one on a chord member) closed there and
+// their end in the next measure left out, a grace run whose first note has a
+// sharp and whose second a cautionary natural and a slur start. long_tuplet:
+// 24 32nds in the time of 16 under one beam. cue_notes: two cue notes and a cue
+// chord member after a half rest, left out and filled with a blind rest.
+// tremolo_left_out: a tremolo pair whose first note is invisible and one
+// whose second is; each visible note is written as a plain quarter.
 const testing::GoldenCase kCases[] = {
     {"notes/notations.xml", "", "notations.pmx"},
     {"notes/notations.xml", "X", "notations_x.pmx"},
@@ -35,6 +47,10 @@ const testing::GoldenCase kCases[] = {
     {"golden_notes/graces.xml", "G", "graces_g.pmx"},
     {"golden_notes/crossing.xml", "", "crossing.pmx"},
     {"golden_notes/marks.xml", "", "marks.pmx"},
+    {"golden_notes/token_rules.xml", "", "token_rules.pmx"},
+    {"golden_notes/long_tuplet.xml", "", "long_tuplet.pmx"},
+    {"golden_notes/cue_notes.xml", "", "cue_notes.pmx"},
+    {"golden_notes/tremolo_left_out.xml", "", "tremolo_left_out.pmx"},
 };
 
 TEST(GoldenNotations, WholeOutputFiles) {

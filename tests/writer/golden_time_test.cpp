@@ -9,7 +9,9 @@
 // meters (3+2 eighths in the first attributes, 2+2+3 in a later block, kept
 // in the measure after it) and tuplets of one note (a tuplet started and
 // stopped on the same note, with and without tuplet numbers, beside an
-// ordinary triplet).
+// ordinary triplet); divisions that change within a part; meters of several
+// beats/beat-type pairs; a key that returns to no sharps or flats; parts of
+// different lengths in one measure.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,13 +32,23 @@ namespace {
 // blind rest of voice 2); a chord member without a voice (in its chord's
 // voice); grace notes C, E (chord member), D counted as two.
 // composite_meter: 3+2/8, then 2+2+3/8. one_note_tuplet: tuplets of one note
-// beside a triplet.
+// beside a triplet. divisions_change: divisions 1, 4 and 2 in three measures,
+// all read in 4. meter_pairs: 2/4+1/8 in the header (5/8), 3/8+2/8 with an
+// interchangeable 2/4 (no change), 6/8 with an interchangeable 3/4.
+// key_return: part 1 from two sharps back to none in measure 2, part 2
+// keeping its two sharps without restating them. longest_part: the lower
+// part a quarter short in measure 2 (filled), the upper a quarter long in
+// measure 3 (a 4/4 bar).
 const testing::GoldenCase kCases[] = {
     {"golden_time/invisible.xml", "", "invisible.pmx"},
     {"golden_time/invisible.xml", "PA", "invisible.pmx"},
     {"golden_time/voices.xml", "", "voices.pmx"},
     {"golden_time/composite_meter.xml", "", "composite_meter.pmx"},
     {"golden_time/one_note_tuplet.xml", "", "one_note_tuplet.pmx"},
+    {"golden_time/divisions_change.xml", "", "divisions_change.pmx"},
+    {"golden_time/meter_pairs.xml", "", "meter_pairs.pmx"},
+    {"golden_time/key_return.xml", "", "key_return.pmx"},
+    {"golden_time/longest_part.xml", "", "longest_part.pmx"},
 };
 
 TEST(GoldenTime, WholeOutputFiles) {

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "frame/console.h"
+#include "frame/errors.h"
 #include "frame/files.h"
 #include "frame/run.h"
 #include "support/harness.h"
 #include "writer/note_token.h"
+#include "writer/voice_line.h"
 
 namespace fermino {
 namespace {
@@ -28,6 +30,7 @@ struct Voice {
   Rider r;
   Text<128> before, after;
   bool tuplet = false;
+  VoiceLine line;  // one line for every call
 
   Voice() {
     fermino::Run& x = *run;
@@ -50,7 +53,7 @@ struct Voice {
   std::string Write(int32_t ps, int32_t slot, int32_t measure, int32_t note) {
     const size_t from = file->bytes().size();
     WriteNote2PMX(*run, r, run->notes.at(ps, slot, measure, note), ps, slot, 0, measure, note, before, after,
-                  tuplet);
+                  tuplet, line);
     return std::string(file->bytes().substr(from));
   }
 
@@ -99,7 +102,9 @@ TEST(NoteToken, StepsOfOneNote) {
       {"chord member: no duration, no stem", With(Pitch('e', 4), [](NoteDesc& n) { n.chord = 'z'; }),
        " ze4   "},
       {"stem down is written l", Pitch('c', 4, 12, "quarter", 'd'), " c44l   "},
-      {"stem none stays n", Pitch('c', 4, 12, "quarter", 'n'), " c44n   "},
+      // PMX would read an "n" after the octave as a natural.
+      {"stemless note: no stem letter",
+       With(Pitch('e', 4, 12, "quarter", 'n'), [](NoteDesc& n) { n.accidental = "f"; }), " e44f   "},
       {"no stem writes nothing", Pitch('c', 4, 12, "quarter", 0), " c44   "},
       {"dotted quarter", Pitch('c', 4, 18), " c4d4u   "},
       {"octave and accidental", With(Pitch('f', 5), [](NoteDesc& n) { n.accidental = "s"; }), " f45su   "},
@@ -224,6 +229,13 @@ TEST(NoteToken, StepsOfOneNote) {
       {"forward of negative length writes no rest", With(Rest(-6, ""), [](NoteDesc& n) { n.blind = 'b'; }),
        "  "},
       // Inside a grace run PMX reads only pitches.
+      {"later grace note: only the accidental's letters",
+       With(Pitch('e', 5, 0, "eighth"),
+            [](NoteDesc& n) {
+              n.grace = 2;
+              n.accidental = "nc oen ";
+            }),
+       " e5n   "},
       {"grace note: no tie start or stop",
        With(Pitch('d', 5, 0, "eighth"),
             [](NoteDesc& n) {
@@ -278,6 +290,21 @@ TEST(NoteToken, TokenIsCutAt63Characters) {
   EXPECT_EQ(v.Token(nd), whole.substr(0, 63));
 }
 
+TEST(NoteToken, AForwardTokenHoldsAWholeChain) {
+  // 31 whole notes (125 characters of chain) and a clef change: nothing is
+  // cut. A 32nd whole note is beyond the chain's 31 pieces.
+  std::string chain = " ";
+  for (int i = 0; i < 31; ++i) chain += "r0b ";
+  for (int16_t wholes : {31, 32}) {
+    Voice v;
+    const NoteDesc nd = With(Rest(static_cast<int16_t>(wholes * 48), "whole"), [](NoteDesc& n) {
+      n.blind = 'b';
+      n.clefchange = 'b';
+    });
+    EXPECT_EQ(v.Token(nd), " " + chain + "  Cb ") << wholes;
+  }
+}
+
 TEST(NoteToken, TextsAndRestsAroundTheToken) {
   Voice v;
   v.run->lastnote0[1][1][1] = 1;
@@ -289,6 +316,7 @@ TEST(NoteToken, TextsAndRestsAroundTheToken) {
     n.actual = 3;
     n.normal = 2;
   });
+  v.line.tuplet.open = true;
   EXPECT_EQ(v.Token(nd), " Dt  r4b  c4u   Rt  r2b  /");
   EXPECT_EQ(v.before, " Dt ");
   EXPECT_EQ(v.after, " Rt ");
@@ -336,6 +364,7 @@ TEST(NoteToken, BeamEndOnlyOnTheSlotOfItsStart) {
     n.duration = 8;
     n.closebeam = " ] ";
   });
+  v.line.tuplet.open = true;
   EXPECT_EQ(v.Token(inner, 0, 0, 2, 4), " d4u  ");
   EXPECT_TRUE(v.run->beamopen[0][0]);
 }
@@ -427,6 +456,181 @@ TEST(NoteToken, OptionGLooksBackIntoThePreviousMeasure) {
   EXPECT_EQ(v.Token(stop, 0, 2, 2, 1), " e45u   ");
   // In measure 1 note number 1 has no previous note.
   EXPECT_EQ(v.Token(stop, 0, 0, 1, 1), " e45u    )A ");
+}
+
+// Notes of a triplet of eighths (4 divisions at 12) with their beam marks.
+NoteDesc Triplet(NoteDesc nd, const char* tuplettype, const char* beam = "") {
+  nd.actual = 3;
+  nd.normal = 2;
+  nd.type = "eighth";
+  nd.duration = 4;
+  nd.tuplettype = tuplettype;
+  nd.pmxbeam = beam;
+  return nd;
+}
+
+TEST(NoteToken, BeamEndInsideATupletIsHeldForItsLastRecord) {
+  {  // ended on the last note's own place, before its clef change
+    Voice v;
+    EXPECT_EQ(v.Token(Triplet(Pitch('c', 5), "start", " [u "), 0, 0, 1, 1), "  [u c45x3  ");
+    EXPECT_EQ(v.Token(Triplet(Pitch('d', 5), "", " ]"), 0, 0, 1, 2), " d5u  ");
+    EXPECT_TRUE(v.run->beamopen[0][0]);
+    const NoteDesc last = With(Triplet(Pitch('e', 5), "stop"), [](NoteDesc& n) {
+      n.pmxslur = " )A ";
+      n.clefchange = 'b';
+    });
+    EXPECT_EQ(v.Token(last, 0, 0, 1, 3), " e5u   )A  ] Cb ");
+    EXPECT_FALSE(v.run->beamopen[0][0]);
+  }
+  {  // a rest as the last record; an end on the first note is held too
+    Voice v;
+    EXPECT_EQ(v.Token(Triplet(Pitch('c', 5), "start", " [u "), 0, 0, 1, 1), "  [u c45x3  ");
+    EXPECT_EQ(v.Token(Triplet(Pitch('d', 5), "", " ]"), 0, 0, 1, 2), " d5u  ");
+    EXPECT_EQ(v.Token(Triplet(Rest(), "stop"), 0, 0, 1, 3), " r ] ");
+    EXPECT_FALSE(v.run->beamopen[0][0]);
+    EXPECT_EQ(v.Token(Triplet(Pitch('c', 5), "start", " [u "), 0, 0, 1, 4), "  [u c45x3  ");
+    v.run->beamopen[0][0] = true;  // a beam that began before the tuplet ends on its first note
+    NoteDesc first = Triplet(Pitch('c', 5), "start", " ]");
+    EXPECT_EQ(v.Token(first, 0, 0, 1, 5), " c45x3  ");
+    EXPECT_EQ(v.Token(Triplet(Pitch('d', 5), ""), 0, 0, 1, 6), " d5u  ");
+    // The last note's own end and the held one close the beam once.
+    EXPECT_EQ(v.Token(Triplet(Pitch('e', 5), "stop", " ]"), 0, 0, 1, 7), " e5u   ]");
+    EXPECT_FALSE(v.run->beamopen[0][0]);
+  }
+}
+
+TEST(NoteToken, BeamStillOpenAtTheLinesLastPitchedNoteIsClosedThere) {
+  Voice v;
+  v.line.lastpitched = 3;
+  v.run->lastnote0[1][1][1] = 4;
+  EXPECT_EQ(v.Token(With(Pitch('c', 5, 6, "eighth"), [](NoteDesc& n) { n.pmxbeam = " [u "; }), 0, 0, 1, 1),
+            "  [u c85u   ");
+  EXPECT_EQ(v.Token(Pitch('d', 5, 6, "eighth"), 0, 0, 1, 2), " d85u   ");
+  // A chord member can be the last: the beam is closed before the clef
+  // change, the texts and the rests after the note.
+  const NoteDesc member = With(Pitch('f', 5, 6, "eighth"), [&v](NoteDesc& n) {
+    n.chord = 'z';
+    n.clefchange = 'b';
+    v.run->notes.Texts(n).Rtext = " Rt ";
+    n.restafter = " r8b ";
+  });
+  EXPECT_EQ(v.Token(member, 0, 0, 1, 3), " zf5    ] Cb  Rt  r8b ");
+  EXPECT_FALSE(v.run->beamopen[0][0]);
+  EXPECT_EQ(v.Token(Rest(6, "eighth"), 0, 0, 1, 4), " r8  /");
+  // The end in the next measure finds no beam open.
+  v.line = VoiceLine{};
+  EXPECT_EQ(v.Token(With(Pitch('g', 5, 6, "eighth"), [](NoteDesc& n) { n.pmxbeam = " ]"; }), 0, 0, 2, 1),
+            " g85u   ");
+}
+
+TEST(NoteToken, TheLinesLastPitchedNote) {
+  struct Case {
+    const char* what;
+    std::vector<NoteDesc> notes;  // numbers 1, 2, ..
+    int32_t from, to;
+    int32_t last;
+  };
+  const NoteDesc grace = With(Pitch('d', 5, 0, "eighth"), [](NoteDesc& n) { n.grace = 1; });
+  const NoteDesc member = With(Pitch('e', 5), [](NoteDesc& n) { n.chord = 'z'; });
+  const Case cases[] = {
+      {"rests and grace notes after it", {Pitch('c', 5), Rest(), grace, Rest()}, 1, 4, 1},
+      {"a chord member counts", {Pitch('c', 5), member, Rest()}, 1, 3, 2},
+      {"only within the range", {Pitch('c', 5), Pitch('d', 5), Pitch('e', 5)}, 1, 2, 2},
+      {"no pitched note", {Rest(), grace}, 1, 2, 0},
+      {"an empty slot", {}, 100, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Voice v;
+    for (size_t i = 0; i < c.notes.size(); ++i) v.Put(c.notes[i], 0, 1, 2, static_cast<int32_t>(i + 1));
+    EXPECT_EQ(BeginVoiceLine(*v.run, 0, 1, 2, c.from, c.to).lastpitched, c.last) << c.what;
+  }
+}
+
+// Writes the records in order on one line; the message of a refusal, or
+// empty.
+std::string Refusal(const std::vector<NoteDesc>& notes) {
+  Voice v;
+  try {
+    for (size_t i = 0; i < notes.size(); ++i) v.Token(notes[i], 0, 0, 1, static_cast<int32_t>(i + 1));
+  } catch (const CapacityError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(NoteToken, WhatPMXCannotWriteIsRefused) {
+  const NoteDesc start = Triplet(Pitch('c', 5), "start");
+  const NoteDesc later = Triplet(Pitch('d', 5), "");
+  // Four whole notes (at 12 divisions) have no duration digit; nor has the
+  // span of a triplet of wholes in the time of four.
+  const NoteDesc wholes = With(start, [](NoteDesc& n) {
+    n.type = "whole";
+    n.normal = 4;
+  });
+  const std::string length =
+      "refused: measure 1 of part 1: a note length PMX cannot write (192 divisions at 12 per quarter)";
+  const std::string span =
+      "refused: measure 1 of part 1: a tuplet span PMX cannot write (192 divisions at 12 per quarter)";
+  const std::string unwritten =
+      "refused: measure 1 of part 1: a tuplet note whose tuplet is not written (its start is missing or invisible)";
+  const struct {
+    const char* what;
+    std::vector<NoteDesc> notes;
+    std::string refusal;
+  } cases[] = {
+      {"a note without digit", {Pitch('c', 4, 192, "")}, length},
+      {"a rest without digit", {Rest(192, "")}, length},
+      {"a tuplet start whose span has no digit", {wholes}, span},
+      {"a rest starting such a tuplet", {With(wholes, [](NoteDesc& n) { n.pitchnote = 0; n.rest = 'r'; })}, span},
+      {"a later tuplet note without start", {later}, unwritten},
+      {"a later tuplet rest without start", {Triplet(Rest(), "stop")}, unwritten},
+      {"a later note after the tuplet's stop", {start, Triplet(Pitch('d', 5), "stop"), later}, unwritten},
+      {"a tuplet of 25 notes", {With(start, [](NoteDesc& n) { n.actual = 25; n.normal = 16; n.type = "32nd"; })},
+       "refused: measure 1 of part 1: a tuplet of 25 notes; PMX takes at most 24"},
+      // What carries no digit by design is written.
+      {"later notes of an open tuplet", {start, later, Triplet(Rest(), ""), Triplet(Pitch('e', 5), "stop")}, ""},
+      {"a chord member after the tuplet's stop",
+       {start, later, Triplet(Pitch('e', 5), "stop"), With(later, [](NoteDesc& n) { n.chord = 'z'; })}, ""},
+      {"a chord member, a grace note, a forward of that length",
+       {Pitch('c', 4), With(Pitch('e', 4, 192, ""), [](NoteDesc& n) { n.chord = 'z'; }),
+        With(Pitch('d', 5, 0, ""), [](NoteDesc& n) { n.grace = 1; }),
+        With(Rest(192, ""), [](NoteDesc& n) { n.blind = 'b'; })},
+       ""},
+      {"the second note of a tremolo pair in a tuplet",
+       {With(Pitch('d', 4, 24, "half"), [](NoteDesc& n) {
+         n.tremolotype = "stop";
+         n.actual = 2;
+         n.normal = 1;
+       })},
+       ""},
+      {"a whole-measure rest", {Rest(48, "")}, ""},
+      {"a tuplet of 24 notes", {With(start, [](NoteDesc& n) { n.actual = 24; n.normal = 16; n.type = "32nd"; })}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Refusal(c.notes), c.refusal) << c.what;
+}
+
+// A grace run whose later notes start slurs: its first note writes them.
+TEST(NoteToken, LaterGraceSlurStartsGoOnTheRunsFirstNote) {
+  for (const bool optionG : {false, true}) {
+    Voice v;
+    if (optionG) Incl(v.run->outputset, kOptionG);
+    auto grace = [](char step, int16_t position, const char* slur, const char* slur2 = "") {
+      return With(Pitch(step, 5, 0, "eighth"), [&](NoteDesc& n) {
+        n.grace = position;
+        n.pmxslur = slur;
+        n.pmxslur2 = slur2;
+      });
+    };
+    v.Put(With(grace('c', 1, " (A "), [](NoteDesc& n) { n.pmxgrace = "G3m1c5 "; }), 0, 0, 1, 1);
+    v.Put(grace('e', -1, " (X "), 0, 0, 1, 2);  // a chord member is passed over
+    v.Put(grace('d', 2, " (B ", " (C "), 0, 0, 1, 3);
+    v.Put(grace('e', 3, " )D "), 0, 0, 1, 4);
+    v.Put(With(Pitch('f', 5), [](NoteDesc& n) { n.pmxslur = " (E "; }), 0, 0, 1, 6);  // after an empty record
+    v.Put(grace('g', 1, " (F "), 0, 0, 1, 7);                                       // the next run
+    EXPECT_EQ(v.Write(0, 0, 1, 1), optionG ? " G3m1c5    " : "  (A  (B  (C G3m1c5    ");
+    EXPECT_EQ(v.Write(0, 0, 1, 3), " d5   ");
+    EXPECT_EQ(v.Write(0, 0, 1, 6), "  (E f45u   ");
+  }
 }
 
 struct LineEnd {

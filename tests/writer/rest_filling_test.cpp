@@ -9,6 +9,7 @@
 
 #include "frame/console.h"
 #include "frame/run.h"
+#include "support/golden.h"
 #include "writer/rest_filling.h"
 
 namespace fermino {
@@ -17,7 +18,7 @@ namespace {
 // One record of the slot: note number, time span, and what it is.
 // kEmpty holds neither pitch nor rest (it is never written); kEmptyChord
 // and kEmptyGrace are a chord member and a grace note without pitch.
-enum Kind { kNote, kChord, kGrace, kRest, kEmpty, kEmptyChord, kEmptyGrace };
+enum Kind { kNote, kChord, kGrace, kGraceChord, kRest, kForward, kEmpty, kEmptyChord, kEmptyGrace };
 struct Entry {
   int32_t n;
   int16_t from, to;
@@ -30,6 +31,7 @@ struct Chains {
   int32_t n;
   const char* before;
   const char* after;
+  int16_t duration = -1;  // the record's duration afterwards; -1: not checked
 };
 
 struct Case {
@@ -65,12 +67,14 @@ struct Slot {
     nd.duration = e.duration != 0 || e.from <= 0 ? e.duration : static_cast<int16_t>(e.to - e.from + 1);
     if (e.kind == kEmptyChord) nd.chord = 'z';
     if (e.kind == kEmptyGrace) nd.grace = 1;
-    if (e.kind == kRest) {
+    if (e.kind == kRest || e.kind == kForward) {
       nd.rest = 'r';
-    } else if (e.kind == kNote || e.kind == kChord || e.kind == kGrace) {
+      if (e.kind == kForward) nd.blind = 'b';
+    } else if (e.kind == kNote || e.kind == kChord || e.kind == kGrace || e.kind == kGraceChord) {
       nd.pitchnote = 'c';
-      if (e.kind == kChord) nd.chord = 'z';
+      if (e.kind == kChord || e.kind == kGraceChord) nd.chord = 'z';
       if (e.kind == kGrace) nd.grace = 1;
+      if (e.kind == kGraceChord) nd.grace = -1;
     }
   }
 
@@ -92,7 +96,14 @@ const Case kCases[] = {
      {{1, "", ""}, {2, " r4b ", " r2b "}}},
     {"early end before a trailing grace note", 4, 16, 4, 1, 2, {{1, 1, 4}, {2, 0, 0, kGrace}},
      {{1, "", " r2b r4b "}, {2, "", ""}}},
-    {"no timed note gives no chain", 4, 16, 0, 1, 2, {{1, 0, 0, kGrace}, {2, 0, 0, kGrace}},
+    // A line of grace notes alone: the whole measure follows its last grace
+    // note that is written (a grace chord member writes nothing).
+    {"grace notes alone", 4, 16, 0, 1, 2, {{1, 0, 0, kGrace}, {2, 0, 0, kGrace}},
+     {{1, "", ""}, {2, "", " r0b "}}},
+    {"grace notes alone ending in a grace chord", 4, 12, 0, 1, 3,
+     {{1, 0, 0, kGrace}, {2, 0, 0, kGrace}, {3, 0, 0, kGraceChord}},
+     {{1, "", ""}, {2, "", " r2b r4b "}, {3, "", ""}}},
+    {"no written record gives no chain", 4, 16, 0, 1, 2, {{1, 0, 0, kEmptyGrace}, {2, 0, 0, kEmptyGrace}},
      {{1, "", ""}, {2, "", ""}}},
     // A note that holds neither pitch nor rest is not written, so its time
     // is filled like a gap.
@@ -110,6 +121,34 @@ const Case kCases[] = {
      {{1, 1, 16}, {2, 1, 16, kEmptyChord}, {3, 1, 16, kEmptyGrace}, {4, 0, 0, kEmpty, 4}},
      {{1, "", ""}, {2, "", ""}, {3, "", ""}, {4, "", ""}}},
     {"3/4 with divisions 1", 1, 3, 1, 4, 4, {{4, 2, 2}}, {{4, " r4b ", " r4b "}}},
+    // What a chain cannot write (less than a 64th) goes to the line's next
+    // chain. Divisions 48 (a 64th is 3), a measure of 192.
+    {"a remainder goes to the next gap", 48, 192, 96, 1, 2, {{1, 5, 52}, {2, 55, 102}},
+     {{1, " r6b ", ""}, {2, " r6b ", " r4b r8b r1b r3b "}}},
+    {"a gap of 0 keeps the carry for the end", 48, 192, 96, 1, 2, {{1, 5, 52}, {2, 53, 100}},
+     {{1, " r6b ", ""}, {2, "", " r4b r8b r1b r3b r6b "}}},
+    {"a forward takes the carry into its duration", 48, 192, 146, 1, 3,
+     {{1, 5, 52}, {2, 53, 54, kForward}, {3, 55, 150}},
+     {{1, " r6b ", ""}, {2, "", "", 3}, {3, "", " r8b r1b r3b "}}},
+    {"a forward's own remainder is carried", 48, 192, 100, 1, 2, {{1, 1, 4, kForward}, {2, 5, 100}},
+     {{1, "", "", 4}, {2, "", " r4b r8b r1b r3b r6b "}}},
+    {"a carry with no end gap is dropped", 48, 192, 188, 1, 1, {{1, 5, 192}}, {{1, " r6b ", ""}}},
+    {"a forward without length takes no carry", 48, 192, 48, 1, 2, {{1, 5, 52}, {2, 53, 52, kForward}},
+     {{1, " r6b ", ""}, {2, "", " r2b r8b r1b r3b r6b ", 0}}},
+    // 31 whole notes: the longest chain, 125 characters, before the note;
+    // a 32nd whole note goes on as the carry.
+    {"a gap of 31 whole notes", 1, 128, 4, 1, 1, {{1, 125, 128}},
+     {{1, " r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b"
+          " r0b r0b r0b r0b r0b ",
+       ""}}},
+    {"a gap of 32 whole notes", 1, 136, 4, 1, 1, {{1, 129, 132}},
+     {{1, " r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b r0b"
+          " r0b r0b r0b r0b r0b ",
+       " r0b r0b "}}},
+    // 1024 per quarter: the gap of 4080 is six pieces and 48 left; with them
+    // the forward of 16 is a 64th.
+    {"a gap and a forward of rounded lengths", 1024, 4096, 16, 1, 1, {{1, 4081, 4096, kForward}},
+     {{1, " r2b r4b r8b r1b r3b r6b ", "", 64}}},
     {"empty range", 4, 16, 0, 100, 0, {}, {}},
 };
 
@@ -124,6 +163,7 @@ TEST(FillRests, ChainsOfTheExamples) {
       SCOPED_TRACE("note " + std::to_string(x.n));
       EXPECT_EQ(std::string(s.At(x.n).restbefore), x.before);
       EXPECT_EQ(std::string(s.At(x.n).restafter), x.after);
+      if (x.duration >= 0) EXPECT_EQ(s.At(x.n).duration, x.duration);
     }
     // Records are only ever filled in, never created (note 0 included).
     EXPECT_EQ(s.run->notes.records(), records);
@@ -143,15 +183,33 @@ TEST(FillRests, RecordsOfOtherSlotsInTheRangeAreNotCreated) {
 }
 
 TEST(FillRests, ConsoleLinesOfAFilledSlot) {
-  Slot s(4, 16, 8);
-  s.Put({1, 9, 16});
-  FillRests(*s.run, 1, 1, Slot::kMeasure, Slot::kPs, Slot::kSlot);
-  EXPECT_EQ(s.con.text(),
-            "\nFillrests: notefrom. noteto     1    1"
-            "\n    3    0    1    1"
-            "\ndivisions :     4duration :     8pmx-decomposition :  r2b "
-            "\n    0    3 note delta : "
-            "\n    1    0");
+  struct Case {
+    int16_t divisions, measuredur, voicetime;
+    Entry note;
+    const char* console;
+  } cases[] = {
+      {4, 16, 8, {1, 9, 16},
+       "\nFillrests: notefrom. noteto     1    1"
+       "\n    3    0    1    1"
+       "\ndivisions :     4duration :     8pmx-decomposition :  r2b "
+       "\n    0    3 note delta : "
+       "\n    1    0"},
+      // A gap of 4 at 48 divisions leaves 1 over: the end gap of 92 is
+      // written and printed as 93.
+      {48, 192, 96, {1, 5, 100},
+       "\nFillrests: notefrom. noteto     1    1"
+       "\n    3    0    1    1"
+       "\ndivisions :    48duration :     4pmx-decomposition :  r6b "
+       "\n    0    3 note delta : "
+       "\n    1   93"
+       "\ndivisions :    48duration :    93pmx-decomposition :  r4b r8b r1b r3b r6b "},
+  };
+  for (const Case& c : cases) {
+    Slot s(c.divisions, c.measuredur, c.voicetime);
+    s.Put(c.note);
+    FillRests(*s.run, 1, 1, Slot::kMeasure, Slot::kPs, Slot::kSlot);
+    EXPECT_EQ(s.con.text(), c.console) << c.divisions;
+  }
 }
 
 TEST(FillRests, CompleteSlotIsSilent) {
@@ -176,6 +234,23 @@ TEST(FillRests, FillingUsesThePartOfTheStaff) {
   x.notes.ref(1, 0, 3, 1).to = 2;
   FillRests(x, 1, 1, 3, 1, 0);
   EXPECT_EQ(std::string(x.notes.at(1, 0, 3, 1).restafter), " r2b ");
+}
+
+// Whole conversions. long_chains: a forward and a gap of a half down to a
+// 64th, six pieces each. rounded: lengths an exporter rounded at 1024 per
+// quarter (a forward of 16 after a gap of 4080; a voice entering 6 divisions
+// late), whose remainders join the next chain. breves: the breve in 4/2, the
+// dotted breve in 6/2. grace_staff: a lower staff holding two grace notes
+// alone, filled after them.
+const testing::GoldenCase kGolden[] = {
+    {"rests/long_chains.xml", "", "long_chains.pmx"},
+    {"rests/rounded.xml", "", "rounded.pmx"},
+    {"rests/breves.xml", "", "breves.pmx"},
+    {"rests/grace_staff.xml", "", "grace_staff.pmx"},
+};
+
+TEST(RestsGolden, WholeOutputFiles) {
+  testing::ExpectOutputFiles("rests", kGolden);
 }
 
 }  // namespace
