@@ -46,6 +46,7 @@ void PairSlurs(Run& run) {
   std::map<std::pair<int32_t, int32_t>, std::deque<Start>> open;  // by part and slur number
   std::unordered_set<Tag> dropped;
   int32_t pairs = 0;
+  int32_t onGrace = 0;  // of them, pairs whose stop stands on a grace note
   Tag note = nullptr;  // the "<note>" record of the note walked
   WalkTags(run.q, [&](Tag& n) {
     if (n->tag == notetag) note = n;
@@ -62,18 +63,28 @@ void PairSlurs(Run& run) {
     } else if (type == "stop" && !starts.empty()) {
       const Start start = starts.front();
       starts.pop_front();
-      if (start.line != LineOf(run, note)) {
+      // Inside a grace run PMX takes only pitches: a stop on a grace note
+      // cannot be written, and its start would stay open.
+      const bool grace = note->grace != 0 && start.line != Line{};
+      if (grace || start.line != LineOf(run, note)) {
         dropped.insert(start.slur);
         dropped.insert(n);
-        ++pairs;
+        ++(grace ? onGrace : pairs);
       }
     }
   });
-  if (pairs == 0) return;
+  if (dropped.empty()) return;
   DeleteTags(run, dropped);
-  run.con.Ln();
-  run.con.String(" slurs between lines or into a dropped voice, not written :");
-  run.con.Int(pairs, 5);
+  if (pairs > 0) {
+    run.con.Ln();
+    run.con.String(" slurs between lines or into a dropped voice, not written :");
+    run.con.Int(pairs, 5);
+  }
+  if (onGrace > 0) {
+    run.con.Ln();
+    run.con.String(" slurs ending on a grace note, not written :");
+    run.con.Int(onGrace, 5);
+  }
 }
 
 }  // namespace fermino

@@ -42,6 +42,7 @@ struct Paired : AnalysedScore {
 };
 
 const std::string kNotWritten = "\n slurs between lines or into a dropped voice, not written :";
+const std::string kOnGrace = "\n slurs ending on a grace note, not written :";
 
 TEST(PairSlurs, PairsOnTwoLinesAreNotWritten) {
   struct Case {
@@ -49,7 +50,7 @@ TEST(PairSlurs, PairsOnTwoLinesAreNotWritten) {
     std::vector<std::string> notes;  // one staff
     SmallSet options;
     const char* left;  // the slurs left: ( or ) and the note number
-    int32_t pairs;
+    int32_t pairs;  // pairs not written; -1: one pair ending on a grace note
   };
   const Case cases[] = {
       {"in one voice", {"4/1 C5 (1", "4/1 D5 )1", "b:8", "8/2 E4"}, 0, "(1)2", 0},
@@ -94,6 +95,16 @@ TEST(PairSlurs, PairsOnTwoLinesAreNotWritten) {
        0,
        ")2",
        1},
+      {"onto a grace note, where no stop can be written",
+       {"4/1 C5 (1", "g/1 D5 )1", "4/1 E5", "b:8", "8/2 F4"},
+       0,
+       "",
+       -1},
+      {"from a grace note, whose run writes the start",
+       {"g/1 D5 (1", "4/1 C5", "4/1 E5 )1", "b:8", "8/2 F4"},
+       0,
+       "(1)3",
+       0},
       {"after a pair on two lines the next pair of its number",
        {"4/1 C5 (1", "4/1 D5", "b:8", "4/2 E4 )1 (1", "4/2 F4 )1"},
        0,
@@ -104,7 +115,10 @@ TEST(PairSlurs, PairsOnTwoLinesAreNotWritten) {
     SCOPED_TRACE(c.what);
     Paired s(OneMeasure(0, {c.notes}), c.options);
     EXPECT_EQ(s.slurs(), c.left);
-    EXPECT_EQ(s.console.text(), c.pairs == 0 ? "" : kNotWritten + "    " + std::to_string(c.pairs));
+    const std::string console = c.pairs == 0    ? ""
+                                : c.pairs < 0 ? kOnGrace + "    1"
+                                              : kNotWritten + "    " + std::to_string(c.pairs);
+    EXPECT_EQ(s.console.text(), console);
   }
 }
 
