@@ -5,7 +5,8 @@
 // rest held a words direction); a third voice in unison with voice 1, one
 // over a note of each other voice; four voices, the third merged in one
 // measure and dropped in the next; slurs into another voice line and into a
-// dropped voice beside slurs kept in one line and over the bar line.
+// dropped voice beside slurs kept in one line and over the bar line; a clef
+// change read after a note of a dropped voice, written on the lines that stay.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@ const testing::GoldenCase kCases[] = {
     {"golden_voices/overlap.xml", "", "overlap.pmx"},
     {"golden_voices/four_voices.xml", "", "four_voices.pmx"},
     {"golden_voices/slurs.xml", "", "slurs.pmx"},
+    {"golden_voices/clef_dropped.xml", "", "clef_dropped.pmx"},
 };
 
 TEST(GoldenVoices, WholeOutputFiles) {
