@@ -31,7 +31,7 @@ void CheckPart(int32_t part) {
 // staff and measure. A change read before the first note of its
 // measure (k 0) goes on the slot's last note of the previous measure, so it
 // stands just before the bar line; in measure 1, or when the slot has no
-// note there, only the staff's current clef changes.
+// note there, only the staff's current clef changes. Slot 2 is not written.
 void ClefChange(Run& run, int32_t voice, int32_t measure, int32_t k, char sign, int32_t line) {
   const int32_t ps = run.ps;
   if (ps < 0 || ps >= kLinearStaves) {
@@ -40,6 +40,15 @@ void ClefChange(Run& run, int32_t voice, int32_t measure, int32_t k, char sign, 
   char c = 0;
   clefPMX(run, sign, Wrap16(line), c, run.clefspec[ps]);
   run.lastclef[ps] = c;
+  if (voice >= 2) {
+    // A third voice is written only when merged into another's line, and
+    // then its notes count as that slot's: a change after a note of a voice
+    // that is not written goes after slot 0's latest note, so the staff
+    // still changes its clef.
+    voice = 0;
+    const PartStaff& at = run.psmap[ps];
+    k = run.lastnote0[at.part][at.staff][measure];
+  }
   int32_t m = measure;
   if (k == 0) {
     if (measure <= 1) return;

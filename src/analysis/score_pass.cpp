@@ -8,6 +8,7 @@
 #include "analysis/measure_properties.h"
 #include "analysis/note_records.h"
 #include "analysis/tuplet_groups.h"
+#include "analysis/voice_merging.h"
 #include "frame/errors.h"
 #include "frame/int16.h"
 #include "frame/tag_vocabulary.h"
@@ -52,9 +53,14 @@ void EnumerateTags(Run& run) {
       run.staff = n->staff;
       run.ps = NoteStaff(run, run.part, run.staff);
       voice01 = VOICE01(run, run.ps, run.voice, run.measure);
+      if (voice01 == 2) {
+        // A third voice merged into the line of another slot is read there.
+        const int32_t merged = WrittenSlot(run, run.ps, run.voice, run.measure);
+        if (merged >= 0) voice01 = merged;
+      }
       if (voice01 == 2 && run.voice != run.voicemap[run.ps][run.measure][2]) {
-        // A fourth or fifth voice on the staff: only three voice lines are
-        // written, so its notes are passed over.
+        // A fourth or fifth voice on the staff: only three voice slots are
+        // stored, so its notes are passed over.
         while (n->next != nullptr && n->tag != eonotetag) n = n->next;
       } else {
         const Tag start = n;

@@ -113,6 +113,16 @@ struct PartStaff {
   int32_t staff = 0;
 };
 
+// A third voice of a linear staff and measure written in the line of another
+// voice slot, because it sounds only in that voice's rests. Zero (no note)
+// when it is not merged. Bit n of a mask stands for note number n.
+struct MergedVoice {
+  uint64_t third = 0;   // the third voice's records
+  uint64_t own = 0;     // the records of the slot's own voice
+  uint64_t hidden = 0;  // the rests of both that are not written
+  int32_t slot = 0;     // the slot whose line takes it, 0 or 1
+};
+
 // Open ties of one linear staff and slot, oldest first.
 struct TieQueue {
   std::deque<int32_t> numbers;
@@ -303,6 +313,7 @@ struct Run {
   int32_t voicelimmps[30] = {};
   int32_t voicelist[30][5] = {};
   int16_t voicetime[27][4] = {};
+  ZeroTable<MergedVoice[27][400]> merged;  // [ps][measure]
   CopyClef clefcopies[kClefCopies];
   int32_t countclef = 0;
   char lastclef[27] = {};

@@ -4,9 +4,11 @@
 #include "analysis/enrichment.h"
 #include "analysis/linear_staves.h"
 #include "analysis/score_pass.h"
+#include "analysis/slur_pairing.h"
 #include "analysis/time_positions.h"
 #include "analysis/title_attributes.h"
 #include "analysis/upbeat.h"
+#include "analysis/voice_merging.h"
 #include "frame/errors.h"
 #include "frame/utilities.h"
 #include "reader/common_divisions.h"
@@ -129,11 +131,14 @@ int InOut(Run& run, Text<128> infilename, Text<128> outfilename) {
   if (run.Option(kOptionP)) {
     WalkTags(run.q, [&](Tag& n) { OutTag(run, n, true); });
   }
+  MergeThirdVoices(run);
+  PairSlurs(run);
   EnumerateTags(run);
   Line(con, " 10:  EnumerateTags done!");
   Line(con, "nach enumerate ");
   Line(con, "list all direction-Types");
   DistributeDirections(run);
+  LineUpMergedVoices(run);
   WritePMX(run, rprep);
   Line(con, "11: nach WritePMX");
 

@@ -29,6 +29,26 @@ void Unlink(Run& run, Tag prev, Tag n) {
   if (run.q.last == n) run.q.last = prev;
 }
 
+// Unlinks every record a walk handles for which drop(record) holds, and
+// returns their number. The predecessor is kept while walking, so each
+// removal is immediate.
+template <class Drop>
+int32_t UnlinkWhere(Run& run, Drop drop) {
+  int32_t count = 0;
+  Tag prev = nullptr;
+  for (Tag cur = run.q.first; Handled(cur);) {
+    const Tag next = cur->next;
+    if (drop(cur)) {
+      Unlink(run, prev, cur);
+      ++count;
+    } else {
+      prev = cur;
+    }
+    cur = next;
+  }
+  return count;
+}
+
 // Whether a record of the note from n to end is a chord or grace mark: such
 // a note takes no time of its own.
 bool TakesNoTime(Tag n, Tag end) {
@@ -151,20 +171,12 @@ void DeleteTag(Run& run, Tag deltag) {
   }
 }
 
+void DeleteTags(Run& run, const std::unordered_set<Tag>& tags) {
+  UnlinkWhere(run, [&](Tag n) { return tags.contains(n); });
+}
+
 void DeleteTS(Run& run, std::string_view tag) {
-  int32_t count = 0;
-  // The predecessor is kept while walking, so each removal is immediate.
-  Tag prev = nullptr;
-  for (Tag cur = run.q.first; Handled(cur);) {
-    const Tag next = cur->next;
-    if (cur->tag == tag) {
-      Unlink(run, prev, cur);
-      ++count;
-    } else {
-      prev = cur;
-    }
-    cur = next;
-  }
+  const int32_t count = UnlinkWhere(run, [&](Tag n) { return n->tag == tag; });
   Console& con = run.con;
   con.Ln();
   con.String("********************************");

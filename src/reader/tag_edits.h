@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 
 #include "frame/run.h"
 #include "reader/tag_list.h"
@@ -27,6 +28,9 @@ void DelTag(Run& run);
 
 // Unlinks the record deltag.
 void DeleteTag(Run& run, Tag deltag);
+
+// Unlinks every record of the set but the list's last, in one walk.
+void DeleteTags(Run& run, const std::unordered_set<Tag>& tags);
 
 // Unlinks every record whose tag text is tag and reports the count.
 void DeleteTS(Run& run, std::string_view tag);

@@ -15,6 +15,10 @@ namespace fermino {
 
 namespace {
 
+// PMX writes two voices a staff: the lines of slots 0 and 1. A third voice
+// is written only where it is merged into one of them.
+constexpr int32_t kLines = 2;
+
 // What the body loop carries from one voice line to the next.
 struct BodyState {
   int32_t ipickup = 0;  // 1 when the score starts with an upbeat
@@ -167,24 +171,23 @@ void WriteEmptyLine(Run& run, Rider& r, const BodyState& st, int32_t m, int32_t 
   WriteCRLF(r);
 }
 
+// The voices of linear staff ps in measure m that no line writes: those
+// beyond the second, but for a third voice merged into one of the lines.
+int32_t DroppedVoices(const Run& run, int32_t ps, int32_t m) {
+  const int32_t nv = run.nvoices[ps][m];
+  if (nv <= kLines) return 0;
+  return nv - kLines - (run.merged[ps][m].third != 0 ? 1 : 0);
+}
+
 // One voice line: slot s of linear staff ps in measure m.
 void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, int32_t s) {
   const int32_t part = run.psmap[ps].part;
   const int32_t staff = run.psmap[ps].staff;
   WriteLineHead(run, r, st, m, ps, s, run.voicemap[ps][m][s]);
 
-  // Slot 1 has its own note range; slot 0 too. Slot 2 (every voice beyond
-  // the second) has none, so it runs over all notes of the staff: only its
-  // own records are found in slot 2 of the store.
-  int32_t notefrom = run.firstnote0[part][staff][m];
-  int32_t noteto = run.lastnote0[part][staff][m];
-  if (s == 1) {
-    notefrom = run.firstnote1[part][staff][m];
-    noteto = run.lastnote1[part][staff][m];
-  } else if (s == 2) {
-    notefrom = 1;
-    noteto = run.lastnoteall[part][staff][m];
-  }
+  const bool second = s == 1;
+  const int32_t notefrom = (second ? run.firstnote1 : run.firstnote0)[part][staff][m];
+  const int32_t noteto = (second ? run.lastnote1 : run.lastnote0)[part][staff][m];
   if (st.ipickup == 0 || m > 1) FillRests(run, notefrom, noteto, m, ps, s);
   VoiceLine line = BeginVoiceLine(run, ps, s, m, notefrom, noteto);
 
@@ -198,16 +201,15 @@ void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, in
     closed = EndsLine(run, nd, part, staff, m, s, n);
   }
   // A line whose last note was not written (a record without pitch or rest,
-  // a grace chord member) or whose voice another voice follows in slot 2 is
-  // ended here. A voice none of whose records is written still needs its
-  // line: invisible rests for the measure.
+  // a grace chord member) is ended here. A voice none of whose records is
+  // written still needs its line: invisible rests for the measure.
   if (written == 0) {
     WriteBlindMeasure(run, r, m, part);
     WriteLineEnd(run, r, ps, s, 0, m);
   } else if (!closed) {
     WriteString(r, " /");
   }
-  if (run.nvoices[ps][m] == 2 && s == 0) WriteString(r, "/");
+  if (run.nvoices[ps][m] >= 2 && s == 0) WriteString(r, "/");
   WriteCRLF(r);
 }
 
@@ -238,10 +240,10 @@ void WritePMX(Run& run, Rider& r) {
       run.staff = run.psmap[ps].staff;
       const int32_t nv = run.nvoices[ps][m];
       if (nv == 0) WriteEmptyLine(run, r, st, m, ps);
-      for (int32_t s = 0; s < Min(nv, kSlots); ++s) WriteVoiceLine(run, r, st, m, ps, s);
-      if (nv > kSlots) {
+      for (int32_t s = 0; s < Min(nv, kLines); ++s) WriteVoiceLine(run, r, st, m, ps, s);
+      if (DroppedVoices(run, ps, m) > 0) {
         con.Ln();
-        con.String(" more than 3 voices, lines dropped : staff, measure, voices ");
+        con.String(" more than 2 voices, lines dropped : staff, measure, voices ");
         con.Int(ps, 5);
         con.Int(m, 5);
         con.Int(nv, 5);

@@ -97,12 +97,14 @@ TEST(AttributesPropM, CopyForTheSecondVoice) {
 
 TEST(AttributesPropM, ClefBeforeTheFirstNoteOfItsMeasure) {
   // Measure 5 begins with the clef change (lastnote 0): it goes on the
-  // slot's last note of measure 4 (lastnote0, lastnote1 for slot 1, lastnote0
-  // for slot 2), with a copy for slot 1 against that note.
+  // slot's last note of measure 4 (lastnote0, lastnote1 for slot 1), with a
+  // copy for slot 1 against that note. Slot 2 is not written: its change
+  // goes on slot 0's note.
   struct Case {
     int32_t slot;
-    int32_t note;  // the note that takes the change
-  } cases[] = {{0, 7}, {1, 9}, {2, 7}};
+    int32_t takes;  // the slot whose note takes the change
+    int32_t note;   // that note
+  } cases[] = {{0, 0, 7}, {1, 1, 9}, {2, 0, 7}};
   for (const auto& c : cases) {
     TagRecords t;
     fermino::Run& run = *t.run;
@@ -111,21 +113,17 @@ TEST(AttributesPropM, ClefBeforeTheFirstNoteOfItsMeasure) {
     run.nvoices[1][5] = 3;
     run.lastnote0[1][2][4] = 7;
     run.lastnote1[1][2][4] = 9;
-    Note(run, 1, c.slot, 4, c.note, 16);
+    Note(run, 1, c.takes, 4, c.note, 16);
     run.ps = 1;
     Tag n = ClefBlock(t, 5, 0, "C", "3");
     t.Add("</measure>");
     AttributesPropM(run, c.slot, 5, n);
     EXPECT_EQ(run.lastclef[1], 'a');
-    EXPECT_EQ(run.notes.at(1, c.slot, 4, c.note).clefchange, 'a') << c.slot;
+    EXPECT_EQ(run.notes.at(1, c.takes, 4, c.note).clefchange, 'a') << c.slot;
     EXPECT_EQ(run.notes.at(1, c.slot, 5, 0).clefchange, 0);
-    if (c.slot < 2) {
-      ASSERT_EQ(run.countclef, 1) << c.slot;
-      EXPECT_EQ(run.clefcopies[1].measure, 4);
-      EXPECT_EQ(run.clefcopies[1].before, 16);
-    } else {
-      EXPECT_EQ(run.countclef, 0);
-    }
+    ASSERT_EQ(run.countclef, 1) << c.slot;
+    EXPECT_EQ(run.clefcopies[1].measure, 4);
+    EXPECT_EQ(run.clefcopies[1].before, 16);
   }
 }
 

@@ -299,7 +299,7 @@ const std::vector<Capacity>& ScoreCapacities() {
          s.body = [n](const Shape& s, int, int) { return Voices(s, n); };
          return ScoreOf(f, s);
        },
-       {"5 voices", "staff", "measure"}, "% ( ", 3},
+       {"5 voices", "staff", "measure"}, "% ( ", 2},
       {"Measures", 399, 400,
        [](const std::string& f, int n) {
          Shape s;

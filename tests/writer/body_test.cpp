@@ -418,34 +418,35 @@ TEST(Body, KeyChangesOfTwoParts) {
             "% ( 2| 1| 1) 4\r\n rp  /\r\n% ( 1| 1| 1) 4\r\n rp  /\r\n");
 }
 
-TEST(Body, ThirdVoiceWritesItsOwnNotes) {
-  // Voices 1, 2 and 3 one after another in the file: the third voice's
-  // notes lie beyond the first voice's note numbers.
-  Score s(1, 1, 4, 4);
-  s.AddPart(1);
-  s.Voice(0, 1, 0, 1, {N('c', 5, 4)});
-  s.Voice(0, 1, 1, 2, {N('e', 4, 4)});
-  s.Voice(0, 1, 2, 3, {N('g', 4, 2), N('a', 4, 2)});
-  EXPECT_EQ(s.Body(),
-            "\r\n"
-            "% ( 1| 1| 1) 1\r\n c05u    /\r\n"
-            "% ( 1| 1| 2) 1\r\n e04u    /\r\n"
-            "% ( 1| 1| 3) 1\r\n g24u    a24u    /\r\n");
-}
-
-TEST(Body, ThirdVoiceFollowedByAnotherVoiceIsEnded) {
-  // The third voice stands before the second in the file, so its last note
-  // is not the staff's last note.
-  Score s(1, 1, 4, 4);
-  s.AddPart(1);
-  s.Voice(0, 1, 0, 1, {N('c', 5, 4)});
-  s.Voice(0, 1, 2, 3, {N('g', 4, 2), N('a', 4, 2)});
-  s.Voice(0, 1, 1, 2, {N('e', 4, 4)});
-  EXPECT_EQ(s.Body(),
-            "\r\n"
-            "% ( 1| 1| 1) 1\r\n c05u    /\r\n"
-            "% ( 1| 1| 2) 1\r\n e04u    /\r\n"
-            "% ( 1| 1| 3) 1\r\n g24u    a24u    /\r\n");
+TEST(Body, TwoVoiceLinesAStaffAtMost) {
+  // Voices 1 and 2 hold the measure; voice 3 stands in slot 2, a fourth
+  // voice shares it. Only slots 0 and 1 are written, the first ending " //";
+  // the console names the staff while a voice is still dropped (a merged
+  // third voice is written in slot 1's line).
+  struct Case {
+    int32_t voices;
+    bool merged;
+    const char* console;  // the voices of the dropped line, "" for none
+  };
+  const std::string dropped = "\n more than 2 voices, lines dropped : staff, measure, voices     0    1";
+  for (const Case& c : {Case{3, false, "    3"}, Case{3, true, ""}, Case{4, true, "    4"}, Case{4, false, "    4"}}) {
+    SCOPED_TRACE(c.voices * 10 + c.merged);
+    Score s(1, 1, 4, 4);
+    s.AddPart(1);
+    s.Voice(0, 1, 0, 1, {N('c', 5, 4)});
+    s.Voice(0, 1, 1, 2, {N('e', 4, 4)});
+    s.Voice(0, 1, 2, 3, {N('g', 4, 2), N('a', 4, 2)});
+    s.run->nvoices[0][1] = c.voices;
+    if (c.voices == 4) s.run->voicemap[0][1][3] = 4;
+    if (c.merged) s.run->merged[0][1] = MergedVoice{.third = 1u << 3, .own = 1u << 2, .hidden = 0, .slot = 1};
+    EXPECT_EQ(s.Body(),
+              "\r\n"
+              "% ( 1| 1| 1) 1\r\n c05u    //\r\n"
+              "% ( 1| 1| 2) 1\r\n e04u    /\r\n");
+    const std::string& con = s.con.text();
+    const size_t at = con.find(dropped);
+    EXPECT_EQ(at == std::string::npos ? "" : con.substr(at + dropped.size(), 5), c.console) << con;
+  }
 }
 
 TEST(Body, LineWhoseLastRecordWritesNothingIsEnded) {
@@ -494,23 +495,6 @@ TEST(Body, EachVoiceLineHasItsOwnTuplet) {
     EXPECT_EQ(refusal, std::string("refused: measure ") + (nextMeasure ? "2" : "1") +
                            " of part 1: a tuplet note whose tuplet is not written (its start is missing or invisible)");
   }
-}
-
-TEST(Body, LinesBeyondTheThirdSlotAreDropped) {
-  Score s(1, 1, 4, 4);
-  s.AddPart(1);
-  s.Voice(0, 1, 0, 1, {R(4)});
-  s.Voice(0, 1, 1, 2, {R(4)});
-  s.Voice(0, 1, 2, 3, {R(4)});
-  s.run->nvoices[0][1] = 4;  // a fourth voice, stored in slot 2 with the third
-  s.run->voicemap[0][1][3] = 4;
-  EXPECT_EQ(s.Body(),
-            "\r\n"
-            "% ( 1| 1| 1) 1\r\n rp  /\r\n"
-            "% ( 1| 1| 2) 1\r\n rp  /\r\n"
-            "% ( 1| 1| 3) 1\r\n rp  /\r\n");
-  EXPECT_NE(s.con.text().find("\n more than 3 voices, lines dropped : staff, measure, voices     0    1    4"),
-            std::string::npos);
 }
 
 // ---- whole conversions: the output file byte for byte --------------------
