@@ -7,6 +7,7 @@
 
 #include "analysis/linear_staves.h"
 #include "frame/int16.h"
+#include "vocabulary/duration_token.h"
 #include "vocabulary/durations.h"
 
 namespace fermino {
@@ -163,9 +164,10 @@ void Decide(TupletGroup& g) {
     g.used = true;
     return;
   }
-  // The notes fill only m of its units: a tuplet of m over their time.
+  // The notes fill only m of its units: a tuplet of m over their time (of
+  // no more notes than PMX can write).
   const int64_t a = g.actual;
-  for (int64_t m = 2; m < a; ++m) {
+  for (int64_t m = 2; m < a && m <= kMaxTupletNotes; ++m) {
     if (a % m != 0 || (g.normal * m) % a != 0 || (g.span * m) % a != 0) continue;
     if (std::llabs(g.sum * a - m * g.span) <= t * a) {
       g.count = static_cast<int16_t>(m);

@@ -13,6 +13,10 @@ namespace fermino {
 
 struct Run;
 
+// PMX keeps the notes of a beam, and an xtuplet is beamed as one, in arrays
+// of 24: a tuplet of more notes cannot be written.
+constexpr int32_t kMaxTupletNotes = 24;
+
 // What the digit of a duration text stands for: the note's own length, the
 // span of its tuplet (or of its tremolo pair in a tuplet), or nothing for a
 // later note of a tuplet or of such a pair, which carries no digit.

@@ -6,11 +6,9 @@
 
 #include <cstdint>
 
-namespace fermino {
+#include "vocabulary/duration_token.h"
 
-// PMX keeps the notes of a beam, and an xtuplet is beamed as one, in arrays
-// of 24.
-constexpr int32_t kMaxTupletNotes = 24;
+namespace fermino {
 
 struct LineTuplet {
   bool open = false;         // a start written, its stop not yet reached
