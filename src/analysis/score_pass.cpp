@@ -7,6 +7,7 @@
 #include "analysis/linear_staves.h"
 #include "analysis/measure_properties.h"
 #include "analysis/note_records.h"
+#include "analysis/tuplet_groups.h"
 #include "analysis/voice_merging.h"
 #include "frame/errors.h"
 #include "frame/int16.h"
@@ -62,14 +63,18 @@ void EnumerateTags(Run& run) {
         // stored, so its notes are passed over.
         while (n->next != nullptr && n->tag != eonotetag) n = n->next;
       } else {
+        const Tag start = n;
         NotesProp(run, run.part, run.staff, voice01, run.measure, run.note, n);
+        GroupTupletNote(run, start, run.ps, voice01, run.measure, run.note);
       }
     }
+    if (n->tag == hiddennotetag) GroupHiddenNote(run, n);
     if (n->tag == attributestag) AttributesPropM(run, voice01, run.measure, n);
     if (n->tag == directiontag) DirectionProp(run, n, voice01);
     MeasureProp(run, run.measure, n);
   });
 
+  FinishTupletGroups(run);
   FillMeasures(run);
 
   // Nominal measure lengths of every part, in the part's last divisions.

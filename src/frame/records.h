@@ -64,6 +64,9 @@ struct NoteDesc {
   Text<8> type;
   Text<8> normaltype;
   int16_t time = 0;
+  int32_t group = 0;        // 1 + its tuplet group in Run::tupletgroups; 0 none
+  bool blindstart = false;  // restbefore ends with the blind start of its tuplet
+  bool silent = false;      // a rest of a tuplet not written on its line: no rest token
 };
 
 // One measure of the whole score.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/bulk_memory.h"
@@ -134,6 +135,63 @@ struct OpenTuplet {
   int32_t voice = 0;
   int32_t measure = 0;
   Text<32> number;
+};
+
+// The tuplet data an invisible note keeps when it becomes a time-only record:
+// its time modification, note type (a normal type replaces it) and the type
+// of its latest "<tuplet>".
+struct HiddenTuplet {
+  int16_t actual = 0;
+  int16_t normal = 0;
+  Text<8> type;
+  Text<16> tuplettype;
+};
+
+// Where a written note of a tuplet group stands in the note store.
+struct GroupMember {
+  int32_t ps = 0;
+  int32_t slot = 0;
+  int32_t note = 0;
+};
+
+// A tuplet as the score pass joins its notes: the tuplet notes of one part
+// and MusicXML voice within one span, whatever their staff, invisible notes
+// included. Times are counted in divisions from 0 at the measure's start.
+struct TupletGroup {
+  int32_t part = 0;
+  int32_t voice = 0;
+  int32_t measure = 0;
+  int16_t start = 0;   // where its first note begins
+  int16_t span = 0;    // its length: normal notes of its first note's type
+  int16_t actual = 0;  // its time modification
+  int16_t normal = 0;
+  int16_t tolerance = 0;    // min(5, span div 4 x actual)
+  int32_t sum = 0;          // the durations of its notes
+  int32_t notes = 0;        // its notes, invisible ones included
+  int32_t hidden = 0;       // its invisible notes
+  int16_t end = 0;          // where its latest note ends
+  int16_t length = 0;       // the duration of its first note
+  bool onelength = true;    // all its notes have that duration
+  bool writtenstart = false;  // its first note is written
+  bool candidate = false;   // opened by a note without tuplet marks: a tuplet once complete
+  bool complete = false;    // a candidate whose notes fill its span
+  bool dropped = false;     // a candidate that did not become a tuplet
+  uint32_t staves = 0;      // bit ps: a note of it stands on linear staff ps
+  std::vector<GroupMember> members;  // its written notes, in reading order
+  // How it is written, once the score pass has joined all notes:
+  bool used = false;        // its notes fill the span it is written with
+  int16_t count = 0;        // the number after "x"
+  int16_t written = 0;      // the span it is written with
+  bool againstspan = false; // its first note is invisible: later notes are timed against the span
+};
+
+// The tuplet group and the candidate open in one part and MusicXML voice
+// during the score pass (indices into Run::tupletgroups; -1 none).
+struct TupletVoice {
+  int32_t part = 0;
+  int32_t voice = 0;
+  int32_t group = -1;
+  int32_t candidate = -1;
 };
 
 // The chord being read: where its first note stands, that note's duration
@@ -283,6 +341,9 @@ struct Run {
   int16_t lastfrom = 0;
   bool beamopen[30][3] = {};
   std::vector<OpenTuplet> opentuplets;  // at most one per part and voice
+  std::unordered_map<const TagDesc*, HiddenTuplet> hiddentuplets;  // by time-only record
+  std::vector<TupletGroup> tupletgroups;  // NoteDesc::group - 1 indexes it
+  std::vector<TupletVoice> tupletvoices;  // at most one per part and voice
   ChordLines chordlines;
 };
 

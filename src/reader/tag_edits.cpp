@@ -58,9 +58,33 @@ bool TakesNoTime(Tag n, Tag end) {
   return false;
 }
 
+// The tuplet data of the note from n to end, as its note record would read
+// it: the latest time modification, note type or normal type, and tuplet
+// type. False for a note without time modification or with a tremolo, whose
+// time modification is the tremolo's.
+bool KeptTuplet(Tag n, Tag end, HiddenTuplet& kept) {
+  bool tremolo = false;
+  int32_t value = 0;
+  for (Tag m = n->next; m != end; m = m->next) {
+    if (m->tag == actualtag) {
+      StrToInt(m->between, value);
+      kept.actual = Wrap16(value);
+    }
+    if (m->tag == normaltag) {
+      StrToInt(m->between, value);
+      kept.normal = Wrap16(value);
+    }
+    if (m->tag == typetag || m->tag == "<normal-type>") kept.type = m->between.view();
+    if (m->tag == tuplettag) FindAtt(m, "type", kept.tuplettype);
+    if (m->tag == "<tremolo>") tremolo = true;
+  }
+  return kept.actual != 0 && !tremolo;
+}
+
 // Turns the note from n to end into a time-only record: n stays in the list
 // as "<hidden-note>", followed by the record after end, with the note's
 // duration, staff and voice (the given voice when voiceless, else its own).
+// A note of a tuplet keeps its tuplet data, to take its place in the tuplet.
 void HideNote(Run& run, Tag n, Tag end, bool voiceless) {
   Tag duration = nullptr;
   Tag staff = nullptr;
@@ -70,6 +94,8 @@ void HideNote(Run& run, Tag n, Tag end, bool voiceless) {
     if (m->tag == stafftag) staff = m;
     if (m->tag == voicetag) voice = m;
   }
+  HiddenTuplet kept;
+  if (!voiceless && KeptTuplet(n, end, kept)) run.hiddentuplets[n] = kept;
   n->tag = run.tagRecords.SharedPair(hiddennotetag, "", 32);
   n->duration = Wrap16(PropertyNumber(duration));
   n->staff = PropertyNumber(staff);

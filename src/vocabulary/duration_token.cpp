@@ -8,6 +8,15 @@
 
 namespace fermino {
 
+char SpanLetter(int64_t played, int64_t span) {
+  char letter = 0;
+  if (std::llabs(played - 2 * span) < 5) letter = 'D';
+  if (std::llabs(2 * played - 3 * span) < 5) letter = 'd';
+  return letter;
+}
+
+char UnitLetter(int64_t played, int64_t span) { return std::llabs(played - span) > 5 ? SpanLetter(played, span) : 0; }
+
 Spelled PMXDuration(Run& run, std::string_view tuplettype, std::string_view tremolotype, int16_t div, int16_t xmldur,
                     int16_t actual, int16_t normal, Text<16>& pmxdur, bool istuplet, std::string_view type) {
   if (istuplet && tremolotype.empty()) {
@@ -19,15 +28,8 @@ Spelled PMXDuration(Run& run, std::string_view tuplettype, std::string_view trem
     } else {
       pmxdur.Clear();
     }
-    // A note that is not one unit of the tuplet: "D" for two units, "d" for
-    // one and a half. Exact products, so long notes cannot wrap.
-    const int64_t played = int64_t{actual} * xmldur;
-    if (std::llabs(played - tupletdur) > 5) {
-      char letter = 0;
-      if (std::llabs(played - 2 * int64_t{tupletdur}) < 5) letter = 'D';
-      if (std::llabs(2 * played - 3 * int64_t{tupletdur}) < 5) letter = 'd';
-      if (letter != 0) AppendCh(pmxdur, letter);
-    }
+    const char letter = UnitLetter(int64_t{actual} * xmldur, tupletdur);
+    if (letter != 0) AppendCh(pmxdur, letter);
     return spelled;
   }
   if (istuplet && tremolotype == "start") {

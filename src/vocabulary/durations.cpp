@@ -9,6 +9,14 @@ namespace fermino {
 
 namespace {
 
+// The index of a note-type name in notetypexml; -1 for none.
+int32_t TypeIndex(std::string_view name) {
+  for (int32_t i = 0; i < kDurationClasses; ++i) {
+    if (notetypexml[i] == name) return i;
+  }
+  return -1;
+}
+
 // Sets the class counts 0..7 to zero before a new split.
 void ClearCounts(Run& run) {
   for (int32_t i = 0; i < kDurationClasses; ++i) run.durvec[i] = 0;
@@ -112,13 +120,15 @@ int16_t Int2br(Run& run, int16_t divisions, int16_t intdur, RestChain& res) {
   return left;
 }
 
+int16_t TupletSpan(int16_t div, std::string_view normaltype, int16_t normal) {
+  const int32_t i = TypeIndex(normaltype);
+  if (i < 0) return 0;
+  const int64_t product = int64_t{div} * normal * (int64_t{1} << i);
+  return static_cast<int16_t>(std::clamp<int64_t>(FloorDiv(product, 16), INT16_MIN, INT16_MAX));
+}
+
 int16_t tupletduration(Run& run, int16_t div, std::string_view normaltype, int16_t normal) {
-  for (int32_t i = 0; i < kDurationClasses; ++i) {
-    if (notetypexml[i] == normaltype) {
-      const int64_t product = int64_t{div} * normal * (int64_t{1} << i);
-      return static_cast<int16_t>(std::clamp<int64_t>(FloorDiv(product, 16), INT16_MIN, INT16_MAX));
-    }
-  }
+  if (TypeIndex(normaltype) >= 0) return TupletSpan(div, normaltype, normal);
   run.con.Ln();
   run.con.String("tupletduration normaltype ");
   run.con.String(normaltype);

@@ -82,6 +82,8 @@ int16_t Int2br(Run& run, int16_t divisions, int16_t intdur, RestChain& res);
 // The product is exact; a quotient beyond 16 bits is held at the nearest
 // 16-bit value.
 int16_t tupletduration(Run& run, int16_t div, std::string_view normaltype, int16_t normal);
+// The same length without the console line: 0 for an unknown type.
+int16_t TupletSpan(int16_t div, std::string_view normaltype, int16_t normal);
 
 // Sets beat/beattype to the meter that a filled length spells (over 4, else
 // over 8, else over 16); leaves both unchanged when none fits or divisions

@@ -16,12 +16,25 @@ std::string_view Close(Run& run, int32_t ps, int32_t slot) {
   return " ]";
 }
 
-}  // namespace
-
+// " ]" closing the beam whose end was held inside the tuplet that nd ends.
 std::string_view HeldBeamEnd(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, VoiceLine& line) {
   if (!EndsTuplet(nd, line) || !line.tuplet.heldBeamEnd) return {};
   line.tuplet.heldBeamEnd = false;
   return Close(run, ps, slot);
+}
+
+// A note inside a tuplet, before its last: no "]" may stand there.
+bool InsideTuplet(const NoteDesc& nd) { return nd.actual != 0 && nd.tuplettype != "stop"; }
+
+}  // namespace
+
+std::string_view RestBeamEnd(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t note, VoiceLine& line) {
+  const std::string_view held = HeldBeamEnd(run, nd, ps, slot, line);
+  if (!held.empty()) return held;
+  // The tuplet's last record after the line's last pitched note closes the
+  // beam that note could not close.
+  if (nd.actual != 0 && nd.tuplettype == "stop" && note > line.lastpitched) return Close(run, ps, slot);
+  return {};
 }
 
 void NoteBeamEnds(Run& run, Token& token, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t note, VoiceLine& line) {
@@ -41,7 +54,7 @@ void NoteBeamEnds(Run& run, Token& token, const NoteDesc& nd, int32_t ps, int32_
     Append(token, nd.closebeam);
     open = false;
   }
-  if (note == line.lastpitched) Append(token, Close(run, ps, slot));
+  if (note == line.lastpitched && !InsideTuplet(nd)) Append(token, Close(run, ps, slot));
 }
 
 }  // namespace fermino

@@ -18,11 +18,13 @@ namespace fermino {
 // - its beam end closes the beam open on the slot; on a tuplet member other
 //   than the tuplet's last it is held, and the last record writes " ]";
 // - an end note that opens a cross-staff piece outside a tuplet closes it;
-// - the line's last pitched note closes a beam still open with " ]".
+// - the line's last pitched note closes a beam still open with " ]", unless
+//   it is a tuplet member before the tuplet's last.
 void NoteBeamEnds(Run& run, Token& token, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t note, VoiceLine& line);
 
-// On the tuplet's last record nd (a note or a rest): " ]" closing the beam
-// whose end was held inside the tuplet; else empty.
-std::string_view HeldBeamEnd(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, VoiceLine& line);
+// The beam end of the rest nd (number `note`): on the tuplet's last record,
+// " ]" closing the beam whose end was held inside the tuplet, or, after the
+// line's last pitched note, the beam still open; else empty.
+std::string_view RestBeamEnd(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t note, VoiceLine& line);
 
 }  // namespace fermino

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "analysis/tuplet_groups.h"
 #include "frame/errors.h"
 #include "frame/text.h"
 #include "vocabulary/accidental_tokens.h"
@@ -12,6 +13,7 @@
 #include "writer/beam_ends.h"
 #include "writer/line_tuplet.h"
 #include "writer/output_primitives.h"
+#include "writer/tuplet_timing.h"
 
 namespace fermino {
 
@@ -80,17 +82,31 @@ void CheckDigit(const Spelled& spelled, const Text<16>& dur, int16_t divisions, 
 // A tuplet note or rest after the first: no tuplet start, and no tremolo,
 // whose notes carry their own durations or the pair's. It carries no digit
 // and needs its tuplet's start written on its line.
-bool LaterTupletMember(const NoteDesc& nd) {
-  return nd.actual != 0 && nd.grace == 0 && nd.chord == 0 && nd.tremolotype.empty() && nd.tuplettype != "start";
-}
+bool LaterTupletMember(const NoteDesc& nd) { return TupletTimed(nd) && nd.tuplettype != "start"; }
 
 // The tuplet start: "x" and the tuplet's number of notes, which opens the
 // line's tuplet.
 template <int N>
-void TupletStart(Text<N>& token, VoiceLine& line, int16_t count, int32_t part, int32_t measure) {
-  OpenTuplet(line.tuplet, count, part, measure);
+void TupletStart(const Run& run, Text<N>& token, VoiceLine& line, const NoteDesc& nd, int32_t part, int32_t measure) {
+  const int16_t count = TupletCount(run, nd);
+  OpenTuplet(line.tuplet, count, nd.group, part, measure);
   AppendCh(token, 'x');
   AppendNumber(token, count);
+}
+
+// The tuplet rules before a tuplet note's token: a blind start before it
+// (in its rests before) opens its tuplet on the line; a later note needs
+// its tuplet open there.
+void EnterTuplet(const Run& run, const NoteDesc& nd, VoiceLine& line, int32_t part, int32_t measure) {
+  if (nd.blindstart) OpenTuplet(line.tuplet, TupletCount(run, nd), nd.group, part, measure);
+  if (LaterTupletMember(nd)) RequireOpenTuplet(line.tuplet, nd.group, part, measure);
+}
+
+// A note of a tuplet written on two staves starts no beam: the blind rests
+// that stand for its notes on the other staff cannot stand inside a beam.
+bool BeamsAcrossStaves(const Run& run, const NoteDesc& nd) {
+  const TupletGroup* g = UsedGroup(run, nd);
+  return g != nullptr && AcrossStaves(*g);
 }
 
 // Where the record stops its line's tuplet, the tuplet is over.
@@ -127,20 +143,22 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
   const std::string_view tremolotype = nd.tremolotype;
   const bool slursAllowed = !(run.Option(kOptionG) && graced);
 
-  if (LaterTupletMember(nd)) RequireOpenTuplet(line.tuplet, part, measure);
+  EnterTuplet(run, nd, line, part, measure);
   Text<16> dur;
   if (!graced) {
     const int16_t divisions = run.attributes[part].divisions;
     const Spelled spelled = PMXDuration(run, nd.tuplettype, nd.tremolotype, divisions, nd.duration, nd.actual,
                                         nd.normal, dur, inTuplet, nd.type);
     if (!isChord) CheckDigit(spelled, dur, divisions, part, measure);
+    TimeTupletNote(run, nd, divisions, dur, part, measure);
   }
   token = " ";
   if (slursAllowed && nd.grace < 2) SlurStarts(token, nd);  // a later grace note's go with its run's first
   if (slursAllowed && nd.grace == 1) LaterGraceSlurStarts(run, token, ps, slot, measure, note);
   if (nd.grace == 1) Append(token, nd.pmxgrace);
   if (!graced) AppendTie(token, nd, '{');  // inside a grace run PMX reads only pitches
-  if ((!inTuplet || tuplettype == "start") && Kind(nd.pmxbeam, '[') && !graced && tremolotype != "start") {
+  if ((!inTuplet || tuplettype == "start") && Kind(nd.pmxbeam, '[') && !graced && tremolotype != "start" &&
+      !BeamsAcrossStaves(run, nd)) {
     Append(token, nd.pmxbeam);
     run.beamopen[ps][slot] = true;
   }
@@ -162,7 +180,7 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     AppendCh(token, static_cast<char>(48 + nd.pitchoctave));
     Append(token, accidental.substr(0, mark));
   }
-  if (tuplettype == "start" && inTuplet && !graced) TupletStart(token, line, nd.actual, part, measure);
+  if (tuplettype == "start" && inTuplet && !graced) TupletStart(run, token, line, nd, part, measure);
   if (tremolotype == "start" && inTuplet) {
     Append(token, "xT");
     AppendNumber(token, nd.beams);
@@ -207,13 +225,22 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
 // chain.
 using RestTokenText = Text<64 + 128>;
 void RestToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t part, int32_t measure,
-               VoiceLine& line, RestTokenText& token) {
+               int32_t note, VoiceLine& line, RestTokenText& token) {
   const AttributesDesc& att = run.attributes[part];
-  if (nd.blind != 'b' && LaterTupletMember(nd)) RequireOpenTuplet(line.tuplet, part, measure);
+  token = " ";
+  if (nd.silent) {
+    // A rest of a tuplet not written on this line keeps only what is not
+    // its token.
+    if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
+    if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
+    AppendCh(token, ' ');
+    if (nd.clefchange != 0) ClefChange(token, nd.clefchange);
+    return;
+  }
+  if (nd.blind != 'b') EnterTuplet(run, nd, line, part, measure);
   Text<16> dur;
   const Spelled spelled = PMXDuration(run, nd.tuplettype, nd.tremolotype, att.divisions, nd.duration, nd.actual,
                                       nd.normal, dur, nd.actual != 0, nd.type);
-  token = " ";
   if (nd.blind == 'b') {
     if (nd.duration > 0) {  // a forward without length takes no time and writes no rest
       RestChain chain;
@@ -225,13 +252,14 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
       Append(token, "rp");
     } else {
       CheckDigit(spelled, dur, att.divisions, part, measure);
+      TimeTupletNote(run, nd, att.divisions, dur, part, measure);
       AppendCh(token, 'r');
       Append(token, dur);
-      if (nd.tuplettype == "start" && nd.actual != 0) TupletStart(token, line, nd.actual, part, measure);
+      if (nd.tuplettype == "start" && nd.actual != 0) TupletStart(run, token, line, nd, part, measure);
     }
     if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
     if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
-    Append(token, HeldBeamEnd(run, nd, ps, slot, line));
+    Append(token, RestBeamEnd(run, nd, ps, slot, note, line));
     TupletStop(nd, line);
   }
   AppendCh(token, ' ');
@@ -273,7 +301,7 @@ void WriteNote2PMX(Run& run, Rider& r, const NoteDesc& nd, int32_t ps, int32_t s
     WriteString(r, token);
   } else if (nd.rest == 'r') {
     RestTokenText rest;
-    RestToken(run, nd, ps, slot, part, measure, line, rest);
+    RestToken(run, nd, ps, slot, part, measure, note, line, rest);
     WriteString(r, rest);
   }
 

@@ -5,13 +5,15 @@
 #include "frame/text.h"
 #include "frame/utilities.h"
 #include "vocabulary/durations.h"
+#include "writer/tuplet_gaps.h"
 
 namespace fermino {
 
 namespace {
 
-// A record that holds a note, chord member, grace note, rest or forward.
-bool Holds(const NoteDesc& nd) { return IsAlpha(nd.pitchnote) || nd.rest == 'r'; }
+// A record that holds a note, chord member, grace note, rest or forward
+// that is written; a rest of a tuplet not written on its line is not.
+bool Holds(const NoteDesc& nd) { return (IsAlpha(nd.pitchnote) || nd.rest == 'r') && !nd.silent; }
 
 // The time the slot's written records fill: its voice time without the
 // records that take time but are never written (neither pitch nor rest, such
@@ -60,17 +62,28 @@ void FillRests(Run& run, int32_t notefrom, int32_t noteto, int32_t measure, int3
   // of other slots) neither open a gap nor move the end reached. A record
   // with neither pitch nor rest is not written, so its time counts as gap.
   // What a chain leaves unwritten (less than a 64th) is carried into the
-  // line's next chain, so the line still adds up to its measure.
+  // line's next chain, so the line still adds up to its measure. A gap
+  // inside a tuplet, or before a tuplet's note whose tuplet starts in the
+  // gap, is filled in units of the tuplet, and leaves no carry.
   const int16_t divisions = run.attributes[part].divisions;
   int16_t lastto = 0;
   int32_t lastnote = 0;
   int16_t carry = 0;
+  FillTuplet open;
   for (int32_t n = notefrom; n <= noteto; ++n) {
     const NoteDesc& nd = run.notes.at(ps, slot, measure, n);
     if (nd.from <= 0 || !Holds(nd)) continue;
     const int16_t gap = Sub16(Sub16(nd.from, lastto), 1);
-    if (gap > 0) carry = Int2br(run, divisions, Add16(gap, carry), run.notes.ref(ps, slot, measure, n).restbefore);
+    if (gap > 0) {
+      NoteDesc& w = run.notes.ref(ps, slot, measure, n);
+      if (TupletGapFill(run, divisions, open, lastto, Sub16(nd.from, 1), &nd, w.restbefore, w.blindstart)) {
+        carry = 0;
+      } else {
+        carry = Int2br(run, divisions, Add16(gap, carry), w.restbefore);
+      }
+    }
     if (nd.blind == 'b' && nd.duration > 0) carry = CarryThrough(run, run.notes.ref(ps, slot, measure, n), divisions, carry);
+    open = AfterRecord(run, open, nd);
     lastnote = n;
     lastto = nd.to;
   }
@@ -84,10 +97,19 @@ void FillRests(Run& run, int32_t notefrom, int32_t noteto, int32_t measure, int3
       if (nd.grace > 0 && Holds(nd)) lastnote = n;
     }
   }
+  // A line whose only records are rests of a tuplet written elsewhere: the
+  // last of them carries the chain.
+  if (lastnote == 0) {
+    for (int32_t n = notefrom; n <= noteto; ++n) {
+      if (run.notes.at(ps, slot, measure, n).silent) lastnote = n;
+    }
+  }
 
-  // The rest of the measure after the slot's last note with a position.
+  // The rest of the measure after the slot's last note with a position;
+  // inside an open tuplet, its units without the carry.
   int16_t delta = Sub16(measuredur, lastto);
-  if (delta > 0) delta = Add16(delta, carry);
+  const bool intuplet = open.group != nullptr && lastto < open.end && delta > 0 && lastnote > 0;
+  if (delta > 0 && !intuplet) delta = Add16(delta, carry);
   con.Ln();
   con.Int(ps, 5);
   con.Int(measure, 5);
@@ -95,7 +117,11 @@ void FillRests(Run& run, int32_t notefrom, int32_t noteto, int32_t measure, int3
   con.Ln();
   con.Int(lastnote, 5);
   con.Int(delta, 5);
-  if (delta > 0 && lastnote > 0) Int2br(run, divisions, delta, run.notes.ref(ps, slot, measure, lastnote).restafter);
+  if (delta <= 0 || lastnote <= 0) return;
+  NoteDesc& last = run.notes.ref(ps, slot, measure, lastnote);
+  bool blindstart = false;
+  if (intuplet && TupletGapFill(run, divisions, open, lastto, measuredur, nullptr, last.restafter, blindstart)) return;
+  Int2br(run, divisions, intuplet ? Add16(delta, carry) : delta, last.restafter);
 }
 
 }  // namespace fermino

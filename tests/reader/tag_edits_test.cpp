@@ -125,6 +125,46 @@ TEST(DelTag, TheTimeOnlyRecord) {
   EXPECT_EQ(tail.run->q.last->next, nullptr);
 }
 
+// An invisible tuplet note keeps what its tuplet needs: the latest time
+// modification, the type (a normal type replacing it) and the latest tuplet
+// type. A note without time modification, and a tremolo note, whose time
+// modification is its tremolo's, keep nothing.
+TEST(DelTag, AnInvisibleTupletNoteKeepsItsTupletData) {
+  const std::vector<std::string> tm = {"<time-modification>", "<actual-notes>3</actual-notes>",
+                                       "<normal-notes>2</normal-notes>", "</time-modification>"};
+  auto note = [](std::vector<std::string> children) {
+    std::vector<std::string> body = {"<measure>", "<note print-object=\"no\">", "<duration>2</duration>"};
+    body.insert(body.end(), children.begin(), children.end());
+    body.insert(body.end(), {"</note>", "</measure>"});
+    return body;
+  };
+  auto with = [&tm](std::vector<std::string> before, std::vector<std::string> after) {
+    before.insert(before.end(), tm.begin(), tm.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+  };
+  {
+    Edited e(note(with({"<type>eighth</type>"}, {"<normal-type>quarter</normal-type>", "<notations>",
+                                                 "<tuplet number=\"1\" type=\"start\"/>", "</notations>"})));
+    const auto kept = e.x.run->hiddentuplets.find(e.x.find("<hidden-note>"));
+    ASSERT_NE(kept, e.x.run->hiddentuplets.end());
+    EXPECT_EQ(kept->second.actual, 3);
+    EXPECT_EQ(kept->second.normal, 2);
+    EXPECT_EQ(kept->second.type, "quarter");
+    EXPECT_EQ(kept->second.tuplettype, "start");
+  }
+  const std::vector<std::string> none[] = {
+      {"<type>eighth</type>"},
+      with({"<type>eighth</type>"}, {"<notations>", "<ornaments>", "<tremolo type=\"start\">2</tremolo>",
+                                     "</ornaments>", "</notations>"}),
+  };
+  for (const auto& children : none) {
+    Edited e(note(children));
+    ASSERT_NE(e.x.find("<hidden-note>"), nullptr);
+    EXPECT_TRUE(e.x.run->hiddentuplets.empty());
+  }
+}
+
 // The records the reader makes of a forward of 2, with the given children.
 std::vector<std::string> Forward(std::vector<std::string> children) {
   std::vector<std::string> r = {"<forward>", "<duration>2</duration>"};

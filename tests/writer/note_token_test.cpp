@@ -573,6 +573,16 @@ TEST(NoteToken, WhatPMXCannotWriteIsRefused) {
       "refused: measure 1 of part 1: a tuplet span PMX cannot write (192 divisions at 12 per quarter)";
   const std::string unwritten =
       "refused: measure 1 of part 1: a tuplet note whose tuplet is not written (its start is missing or invisible)";
+  // The start of count 32nds in the time of 16, one division each (their
+  // span is 24).
+  auto thirtySeconds = [&start](int16_t count) {
+    return With(start, [count](NoteDesc& n) {
+      n.actual = count;
+      n.normal = 16;
+      n.type = "32nd";
+      n.duration = 1;
+    });
+  };
   const struct {
     const char* what;
     std::vector<NoteDesc> notes;
@@ -585,8 +595,7 @@ TEST(NoteToken, WhatPMXCannotWriteIsRefused) {
       {"a later tuplet note without start", {later}, unwritten},
       {"a later tuplet rest without start", {Triplet(Rest(), "stop")}, unwritten},
       {"a later note after the tuplet's stop", {start, Triplet(Pitch('d', 5), "stop"), later}, unwritten},
-      {"a tuplet of 25 notes", {With(start, [](NoteDesc& n) { n.actual = 25; n.normal = 16; n.type = "32nd"; })},
-       "refused: measure 1 of part 1: a tuplet of 25 notes; PMX takes at most 24"},
+      {"a tuplet of 25 notes", {thirtySeconds(25)}, "refused: measure 1 of part 1: a tuplet of 25 notes; PMX takes at most 24"},
       // What carries no digit by design is written.
       {"later notes of an open tuplet", {start, later, Triplet(Rest(), ""), Triplet(Pitch('e', 5), "stop")}, ""},
       {"a chord member after the tuplet's stop",
@@ -604,7 +613,7 @@ TEST(NoteToken, WhatPMXCannotWriteIsRefused) {
        })},
        ""},
       {"a whole-measure rest", {Rest(48, "")}, ""},
-      {"a tuplet of 24 notes", {With(start, [](NoteDesc& n) { n.actual = 24; n.normal = 16; n.type = "32nd"; })}, ""},
+      {"a tuplet of 24 notes", {thirtySeconds(24)}, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Refusal(c.notes), c.refusal) << c.what;
 }

@@ -236,6 +236,66 @@ TEST(FillRests, FillingUsesThePartOfTheStaff) {
   EXPECT_EQ(std::string(x.notes.at(1, 0, 3, 1).restafter), " r2b ");
 }
 
+// Gaps of a line inside tuplets, at 12 divisions a quarter: a triplet of
+// eighths on beat one (group 1) and one on beat two (group 2), their other
+// notes on another line or invisible. Inside a tuplet a gap is written in
+// blind units, a tuplet that starts in a gap gets a blind start, and what
+// lies between gets the usual chain when it is longer than the tolerance.
+TEST(FillRests, GapsInsideTuplets) {
+  struct Member {
+    Entry entry;
+    int32_t group;  // 0 none
+    bool silent = false;
+  };
+  const struct Case {
+    const char* name;
+    int16_t measuredur;
+    std::vector<Member> members;
+    std::vector<Chains> expected;
+    bool blindstart = false;  // of the last member
+  } cases[] = {
+      {"after the start, units of the tuplet, then the usual chain", 24, {{{1, 1, 4}, 1}}, {{1, "", " rb rb  r4b "}}},
+      {"a remainder after the tuplet within the tolerance is dropped", 13, {{{1, 1, 4}, 1}}, {{1, "", " rb rb "}}},
+      {"a note after an invisible start", 24, {{{1, 5, 8}, 1}}, {{1, " r4bx3 ", " rb  r4b "}}, true},
+      {"a tuplet that starts on another line after a chain", 24, {{{1, 17, 20}, 2}},
+       {{1, " r4b  r4bx3 ", " rb "}}, true},
+      {"units that are not whole leave the usual chain", 24, {{{1, 1, 4}, 1}, {{2, 11, 12}, 1}},
+       {{1, "", ""}, {2, " r8b ", " r4b "}}},
+      {"rests not written on the line: the last carries the chain", 24,
+       {{{1, 1, 4, kRest}, 1, true}, {{2, 5, 8, kRest}, 1, true}}, {{1, "", ""}, {2, "", " r2b "}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int16_t time = 0;  // the slot's time counts the rests not written
+    for (const Member& m : c.members) time = static_cast<int16_t>(time + m.entry.to - m.entry.from + 1);
+    Slot s(12, c.measuredur, time);
+    for (int16_t start : {0, 12}) {
+      TupletGroup g;
+      g.start = start;
+      g.span = g.written = 12;
+      g.actual = 3;
+      g.normal = 2;
+      g.count = 3;
+      g.tolerance = 1;
+      g.used = true;
+      s.run->tupletgroups.push_back(g);
+    }
+    for (const Member& m : c.members) {
+      s.Put(m.entry);
+      NoteDesc& nd = s.run->notes.ref(Slot::kPs, Slot::kSlot, Slot::kMeasure, m.entry.n);
+      nd.group = m.group;
+      nd.silent = m.silent;
+    }
+    FillRests(*s.run, 1, c.members.back().entry.n, Slot::kMeasure, Slot::kPs, Slot::kSlot);
+    for (const Chains& x : c.expected) {
+      SCOPED_TRACE("note " + std::to_string(x.n));
+      EXPECT_EQ(std::string(s.At(x.n).restbefore), x.before);
+      EXPECT_EQ(std::string(s.At(x.n).restafter), x.after);
+    }
+    EXPECT_EQ(s.At(c.members.back().entry.n).blindstart, c.blindstart);
+  }
+}
+
 // Whole conversions. long_chains: a forward and a gap of a half down to a
 // 64th, six pieces each. rounded: lengths an exporter rounded at 1024 per
 // quarter (a forward of 16 after a gap of 4080; a voice entering 6 divisions
