@@ -180,7 +180,8 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     AppendCh(token, static_cast<char>(48 + nd.pitchoctave));
     Append(token, accidental.substr(0, mark));
   }
-  if (tuplettype == "start" && inTuplet && !graced) TupletStart(run, token, line, nd, part, measure);
+  // The chord's first note carries the start; PMX takes no "x" in a chord note.
+  if (tuplettype == "start" && inTuplet && !graced && !isChord) TupletStart(run, token, line, nd, part, measure);
   if (tremolotype == "start" && inTuplet) {
     Append(token, "xT");
     AppendNumber(token, nd.beams);

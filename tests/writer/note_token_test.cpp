@@ -339,8 +339,11 @@ TEST(NoteToken, TripletOfEighthsUnderOneBeam) {
   };
   EXPECT_EQ(v.Token(member('c', "start", " [u "), 0, 0, 1, 1), "  [u c45x3  ");
   EXPECT_TRUE(v.run->beamopen[0][0]);
-  EXPECT_EQ(v.Token(member('d', "", ""), 0, 0, 1, 2), " d5u  ");
-  EXPECT_EQ(v.Token(member('e', "stop", " ] "), 0, 0, 1, 3), " e5u   ] ");
+  // A chord member that carries the tuplet start too writes no "x": PMX
+  // takes none in a chord note.
+  EXPECT_EQ(v.Token(With(member('e', "start", ""), [](NoteDesc& n) { n.chord = 'z'; }), 0, 0, 1, 2), " ze5  ");
+  EXPECT_EQ(v.Token(member('d', "", ""), 0, 0, 1, 3), " d5u  ");
+  EXPECT_EQ(v.Token(member('e', "stop", " ] "), 0, 0, 1, 4), " e5u   ] ");
   EXPECT_FALSE(v.run->beamopen[0][0]);
 }
 
