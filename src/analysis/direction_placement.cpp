@@ -135,7 +135,7 @@ void AddWords(Text<128>& Dtext, DirectionDesc& entry) {
 int32_t AfterGraceNotes(const Run& run, const Target& t, int32_t k) {
   auto real = [&](int32_t number) {
     const NoteDesc& nd = run.notes.at(t.ps, 0, run.measure, number);
-    return nd.grace == 0 && (IsAlpha(nd.pitchnote) || nd.rest == 'r');
+    return nd.grace == 0 && HoldsNoteOrRest(nd);
   };
   if (run.notes.at(t.ps, 0, run.measure, k).grace == 0) return k;
   for (int32_t number = k + 1; number <= t.last && number < kNotes; ++number) {

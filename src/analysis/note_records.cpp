@@ -65,8 +65,7 @@ struct NoteVisit : NoteWalk {
 // the input is refused.
 void CheckPitchLine(const NoteVisit& w, Tag n) {
   if (n->between.view().find('<') == std::string_view::npos) return;
-  Refuse("refused: measure " + std::to_string(w.measure) + " of part " + std::to_string(w.part) +
-         ": a pitch written on one line with its tags; one tag per line is needed");
+  RefuseInMeasure(w.measure, w.part, "a pitch written on one line with its tags; one tag per line is needed");
 }
 
 // Whether the note is, so far in its walk, a note of a two-note tremolo, or

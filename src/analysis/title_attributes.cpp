@@ -203,8 +203,8 @@ void AttributesProp(Run& run, Tag& n) {
 void ReadKey(Run& run, Tag n, int32_t part, int32_t measure) {
   const int16_t fifths = ExtractInt(n->between);
   if (fifths < -7 || fifths > 7) {
-    Refuse("refused: measure " + std::to_string(measure) + " of part " + std::to_string(part) + ": a key of " +
-           std::to_string(fifths) + " fifths; PMX keys have at most 7 sharps or flats");
+    RefuseInMeasure(measure, part,
+                    "a key of " + std::to_string(fifths) + " fifths; PMX keys have at most 7 sharps or flats");
   }
   if (measure < 0 || measure >= kMeasures) {
     Refuse("key in measure " + std::to_string(measure) + " (limit 399 measures)");

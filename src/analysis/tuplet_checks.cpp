@@ -1,7 +1,5 @@
 #include "analysis/tuplet_checks.h"
 
-#include <string>
-
 #include "frame/errors.h"
 
 namespace fermino {
@@ -18,11 +16,6 @@ int32_t Find(const Run& run, int32_t part, int32_t voice) {
   return -1;
 }
 
-[[noreturn]] void RefuseAt(int32_t part, int32_t measure, const char* why) {
-  Refuse("refused: measure " + std::to_string(measure) + " of part " + std::to_string(part) + ": " +
-         why);
-}
-
 }  // namespace
 
 bool TupletOpen(const Run& run, int32_t part, int32_t voice, int32_t measure) {
@@ -37,7 +30,7 @@ bool TwoNoteTremolo(std::string_view tremolotype) {
 
 void RefuseTremoloInTuplet(const Run& run, int32_t part, int32_t voice, int32_t measure) {
   if (TupletOpen(run, part, voice, measure)) {
-    RefuseAt(part, measure, "a two-note tremolo inside a tuplet; PMX has no tremolo inside a tuplet");
+    RefuseInMeasure(measure, part, "a two-note tremolo inside a tuplet; PMX has no tremolo inside a tuplet");
   }
 }
 
@@ -50,7 +43,7 @@ void TupletMark(Run& run, int32_t part, int32_t voice, int32_t measure, std::str
   if (type == "start") {
     // A tuplet left open in an earlier measure counts no more.
     if (open && run.opentuplets[i].number != number) {
-      RefuseAt(part, measure, "a tuplet inside another tuplet; PMX has no nested tuplets");
+      RefuseInMeasure(measure, part, "a tuplet inside another tuplet; PMX has no nested tuplets");
     }
     if (i < 0) {
       i = static_cast<int32_t>(run.opentuplets.size());

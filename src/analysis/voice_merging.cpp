@@ -235,9 +235,6 @@ void Decide(Run& run, const std::vector<NoteFacts>& group) {
   con.Int(map[slot], 5);
 }
 
-// A record of a line that is written: it holds a pitch or a rest.
-bool Written(const NoteDesc& nd) { return IsAlpha(nd.pitchnote) || nd.rest == 'r'; }
-
 // The direction texts and clef change of a record that is not written go to
 // heir.
 void Bequeath(Run& run, NoteDesc& from, NoteDesc& heir) {
@@ -284,15 +281,15 @@ void LineUp(Run& run, const MergedVoice& merge, int32_t ps, int32_t m) {
 
   for (size_t k = 0; k < numbers.size(); ++k) {
     NoteDesc& nd = run.notes.ref(ps, merge.slot, m, numbers[k]);
-    if (Written(nd) || (nd.texts == nullptr && nd.clefchange == 0)) continue;
+    if (HoldsNoteOrRest(nd) || (nd.texts == nullptr && nd.clefchange == 0)) continue;
     NoteDesc* heir = nullptr;
     for (size_t j = k + 1; j < numbers.size() && heir == nullptr; ++j) {
       NoteDesc& later = run.notes.ref(ps, merge.slot, m, numbers[j]);
-      if (Written(later)) heir = &later;
+      if (HoldsNoteOrRest(later)) heir = &later;
     }
     for (size_t j = k; j > 0 && heir == nullptr; --j) {
       NoteDesc& earlier = run.notes.ref(ps, merge.slot, m, numbers[j - 1]);
-      if (Written(earlier)) heir = &earlier;
+      if (HoldsNoteOrRest(earlier)) heir = &earlier;
     }
     if (heir != nullptr) Bequeath(run, nd, *heir);
   }

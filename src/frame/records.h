@@ -69,6 +69,11 @@ struct NoteDesc {
   bool silent = false;      // a rest of a tuplet not written on its line: no rest token
 };
 
+// Whether the record holds a note, chord member, grace note, rest or
+// forward, which the writer writes; a record with neither pitch nor rest
+// (an unpitched note without display step, say) only takes time.
+inline bool HoldsNoteOrRest(const NoteDesc& nd) { return IsAlpha(nd.pitchnote) || nd.rest == 'r'; }
+
 // One measure of the whole score.
 struct MeasureDesc {
   int16_t beattype = 0;

@@ -81,9 +81,9 @@ void CommonDivisions(Run& run) {
       const int64_t scaled = int64_t{value} * (p->common / p->inforce);
       if (scaled == value) continue;
       if (scaled < INT16_MIN || scaled > INT16_MAX) {
-        Refuse("refused: measure " + std::to_string(n->measure) + " of part " + std::to_string(n->part) +
-               ": a duration of " + std::to_string(scaled) + " beyond 16 bits in the common divisions " +
-               std::to_string(p->common));
+        RefuseInMeasure(n->measure, n->part,
+                        "a duration of " + std::to_string(scaled) + " beyond 16 bits in the common divisions " +
+                            std::to_string(p->common));
       }
       SetBetween(run, n, std::to_string(scaled));
     }

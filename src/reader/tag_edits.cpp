@@ -130,12 +130,13 @@ void DelTag(Run& run) {
       const Tag end = EndOfNote(s);
       const bool cue = s->printobj != 'n' && CueNote(s);
       if (cue) ++cues;
+      const bool out = s->printobj == 'n' || cue;
       if (end != nullptr && afterBackup && VoicelessForward(s)) {
         HideNote(run, s, end, true);
-      } else if ((s->printobj == 'n' || cue) && end != nullptr && !TakesNoTime(s, end)) {
+      } else if (out && end != nullptr && !TakesNoTime(s, end)) {
         // An invisible or cue note keeps its time.
         HideNote(run, s, end, false);
-      } else if (s->printobj == 'n' || cue) {
+      } else if (out) {
         // The whole note leaves the list; the walk goes on from its end
         // record, whose next still leads into the list.
         const Tag last = end != nullptr ? end : s;

@@ -25,8 +25,9 @@ void slur2PMX(Run& run, Tag n, Text<32>& pmxslur) {
   // an option of the slur or the end of a bar: a start or stop that cannot be
   // written is refused.
   if ((value < 0 || value > 25) && (type == "start" || type == "stop")) {
-    Refuse("refused: measure " + std::to_string(n->measure) + " of part " + std::to_string(n->part) +
-           ": slur number " + std::to_string(value) + " cannot be written (PMX slur letters go up to number 25)");
+    RefuseInMeasure(n->measure, n->part,
+                    "slur number " + std::to_string(value) +
+                        " cannot be written (PMX slur letters go up to number 25)");
   }
   const char letter = static_cast<char>('A' + FloorMod(value, 256));
 

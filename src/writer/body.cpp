@@ -195,7 +195,7 @@ void WriteVoiceLine(Run& run, Rider& r, BodyState& st, int32_t m, int32_t ps, in
   bool closed = false;  // the last note written ended the line with " /"
   for (int32_t n = Max(notefrom, 1); n <= Min(noteto, kNotes - 1); ++n) {
     const NoteDesc& nd = run.notes.at(ps, s, m, n);
-    if (!IsAlpha(nd.pitchnote) && nd.rest != 'r') continue;
+    if (!HoldsNoteOrRest(nd)) continue;
     WriteNote2PMX(run, r, nd, ps, s, 0, m, n, st.before, st.after, st.tuplet, line);
     ++written;
     closed = EndsLine(run, nd, part, staff, m, s, n);

@@ -114,9 +114,11 @@ void TupletStop(const NoteDesc& nd, VoiceLine& line) {
   if (nd.actual != 0 && nd.grace == 0 && nd.tuplettype == "stop") CloseTuplet(line.tuplet);
 }
 
-void SlurStarts(Token& token, const NoteDesc& nd) {
-  if (Kind(nd.pmxslur, '(')) Append(token, nd.pmxslur);
-  if (Kind(nd.pmxslur2, '(')) Append(token, nd.pmxslur2);
+// The note's slur fragments of kind ch ("(" starts, ")" stops).
+template <int N>
+void Slurs(Text<N>& token, const NoteDesc& nd, char ch) {
+  if (Kind(nd.pmxslur, ch)) Append(token, nd.pmxslur);
+  if (Kind(nd.pmxslur2, ch)) Append(token, nd.pmxslur2);
 }
 
 // The slur starts of the later notes of the grace run whose first note is
@@ -127,8 +129,8 @@ void LaterGraceSlurStarts(const Run& run, Token& token, int32_t ps, int32_t slot
                           int32_t note) {
   for (int32_t n = note + 1; n < kNotes; ++n) {
     const NoteDesc& later = run.notes.at(ps, slot, measure, n);
-    if (later.grace == 1 || (later.grace == 0 && (IsAlpha(later.pitchnote) || later.rest == 'r'))) return;
-    if (later.grace > 1) SlurStarts(token, later);
+    if (later.grace == 1 || (later.grace == 0 && HoldsNoteOrRest(later))) return;
+    if (later.grace > 1) Slurs(token, later, '(');
   }
 }
 
@@ -153,7 +155,7 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     TimeTupletNote(run, nd, divisions, dur, part, measure);
   }
   token = " ";
-  if (slursAllowed && nd.grace < 2) SlurStarts(token, nd);  // a later grace note's go with its run's first
+  if (slursAllowed && nd.grace < 2) Slurs(token, nd, '(');  // a later grace note's go with its run's first
   if (slursAllowed && nd.grace == 1) LaterGraceSlurStarts(run, token, ps, slot, measure, note);
   if (nd.grace == 1) Append(token, nd.pmxgrace);
   if (!graced) AppendTie(token, nd, '{');  // inside a grace run PMX reads only pitches
@@ -209,8 +211,7 @@ void NoteToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
     run.maxarp = 0;
   }
   if (!graced && !(run.Option(kOptionG) && AfterGrace(run, ps, slot, part, staff, measure, note))) {
-    if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
-    if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
+    Slurs(token, nd, ')');
   }
   if (!graced) AppendTie(token, nd, '}');
   NoteBeamEnds(run, token, nd, ps, slot, note, line);
@@ -229,26 +230,21 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
                int32_t note, VoiceLine& line, RestTokenText& token) {
   const AttributesDesc& att = run.attributes[part];
   token = " ";
-  if (nd.silent) {
-    // A rest of a tuplet not written on this line keeps only what is not
-    // its token.
-    if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
-    if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
-    AppendCh(token, ' ');
-    if (nd.clefchange != 0) ClefChange(token, nd.clefchange);
-    return;
-  }
-  if (nd.blind != 'b') EnterTuplet(run, nd, line, part, measure);
-  Text<16> dur;
-  const Spelled spelled = PMXDuration(run, nd.tuplettype, nd.tremolotype, att.divisions, nd.duration, nd.actual,
-                                      nd.normal, dur, nd.actual != 0, nd.type);
   if (nd.blind == 'b') {
     if (nd.duration > 0) {  // a forward without length takes no time and writes no rest
       RestChain chain;
       CalcForward(run, nd.duration, att.divisions, chain);
       Append(token, chain);
     }
+  } else if (nd.silent) {
+    // A rest of a tuplet not written on this line keeps only what is not
+    // its token.
+    Slurs(token, nd, ')');
   } else {
+    EnterTuplet(run, nd, line, part, measure);
+    Text<16> dur;
+    const Spelled spelled = PMXDuration(run, nd.tuplettype, nd.tremolotype, att.divisions, nd.duration, nd.actual,
+                                        nd.normal, dur, nd.actual != 0, nd.type);
     if (nd.duration == att.measuredur) {
       Append(token, "rp");
     } else {
@@ -258,8 +254,7 @@ void RestToken(Run& run, const NoteDesc& nd, int32_t ps, int32_t slot, int32_t p
       Append(token, dur);
       if (nd.tuplettype == "start" && nd.actual != 0) TupletStart(run, token, line, nd, part, measure);
     }
-    if (Kind(nd.pmxslur, ')')) Append(token, nd.pmxslur);
-    if (Kind(nd.pmxslur2, ')')) Append(token, nd.pmxslur2);
+    Slurs(token, nd, ')');
     Append(token, RestBeamEnd(run, nd, ps, slot, note, line));
     TupletStop(nd, line);
   }

@@ -13,7 +13,7 @@ namespace {
 
 // A record that holds a note, chord member, grace note, rest or forward
 // that is written; a rest of a tuplet not written on its line is not.
-bool Holds(const NoteDesc& nd) { return (IsAlpha(nd.pitchnote) || nd.rest == 'r') && !nd.silent; }
+bool Holds(const NoteDesc& nd) { return HoldsNoteOrRest(nd) && !nd.silent; }
 
 // The time the slot's written records fill: its voice time without the
 // records that take time but are never written (neither pitch nor rest, such
